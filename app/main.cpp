@@ -1,0 +1,2 @@
+// Placeholder until the app loop lands.
+int main() { return 0; }

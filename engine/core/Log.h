@@ -1,0 +1,44 @@
+// Log: the engine's log at three levels, written to stderr and to a log file in the
+// data folder. The host can switch logging off and on at run time (SetEnabled).
+// Sinks let tests and the in-game console see every line; a sink must not log.
+#pragma once
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+class Log {
+ public:
+  using Sink = std::function<void(LogLevel, std::string_view)>;
+
+  static void Info(std::string_view message);
+  static void Warning(std::string_view message);
+  static void Error(std::string_view message);
+  static void Write(LogLevel level, std::string_view message);
+
+  // Off: nothing reaches stderr, the file or the sinks.
+  static void SetEnabled(bool enabled);
+  static bool IsEnabled();
+  // Quiet: sinks and the file still get every line, stderr does not (tests use it).
+  static void SetStderr(bool on);
+
+  // Opens (appends to) the log file; an empty path closes it.
+  static void SetFile(const std::string& path);
+
+  static int AddSink(Sink sink);
+  static void RemoveSink(int id);
+
+  // Joins the pieces with operator<<, for messages made of several values.
+  template <class... A>
+  static std::string Format(const A&... pieces) {
+    std::ostringstream out;
+    (out << ... << pieces);
+    return out.str();
+  }
+};
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds everything from scratch and runs the whole test suite twice: once in an
+# optimised build (with the content checks), once under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Exits non-zero when anything fails.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$ROOT/scripts/deps.sh"
+
+JOBS="$(nproc 2>/dev/null || echo 2)"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+run_suite() {
+  local build="$1"; shift
+  rm -rf "$build"
+  cmake -S "$ROOT" -B "$build" "$@" >/dev/null
+  cmake --build "$build" -j "$JOBS"
+  (cd "$build" && ctest --output-on-failure -j "$JOBS" --timeout 300)
+}
+
+echo "== optimised build"
+run_suite "$ROOT/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_BUILD_BENCH=ON
+bash "$ROOT/scripts/content-checks.sh" "$ROOT/build/test/bin"
+
+echo "== sanitizer build"
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_suite "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON -DQUILLET_BUILD_BENCH=OFF
+
+echo "== all tests passed"

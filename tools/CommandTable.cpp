@@ -1,0 +1,12 @@
+#include "tools/ToolCommand.h"
+
+namespace Tools {
+
+// One line per command; the command's code lives in its own file.
+const std::vector<ToolCommand>& AllCommands() {
+  static const std::vector<ToolCommand> commands = {
+  };
+  return commands;
+}
+
+}  // namespace Tools
