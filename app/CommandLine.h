@@ -1,0 +1,27 @@
+// The desktop program's flags.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Desktop {
+
+struct CommandLine {
+  std::string contentDir;   // --content DIR
+  std::string dataDir;      // --data-dir DIR
+  std::string hostConfig;   // --host-config FILE
+  std::string scene;        // --scene NAME (instead of the start scene)
+  std::string level;        // --level Levels/... (puzzle lab)
+  std::string screenshot;   // --screenshot FILE.png, written after the last frame
+  std::string script;       // --script FILE
+  bool headless = false;    // --headless
+  int frames = 0;           // --frames N (0: until the window closes)
+  int windowWidth = 540;    // --window WxH
+  int windowHeight = 960;
+};
+
+// Parses argv (without the program name). On a bad flag returns nullopt and sets error.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* CommandLineUsage();
+
+}  // namespace Desktop

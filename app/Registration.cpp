@@ -1,0 +1,8 @@
+#include "app/Program.h"
+
+namespace Desktop {
+
+void RegisterAllTypes() {
+}
+
+}  // namespace Desktop
