@@ -305,8 +305,9 @@ TEST_F(PlayerPrefsMgrTest, UndecodableValueReadsAsTheDefaultWithOneWarning) {
       "not base64!",
       "QUJD",                                      // 3 bytes, not a whole block
       Crypto::Base64Encode(std::string(17, 'x')),  // 17 bytes
-      Crypto::Base64Encode(*Crypto::AesCbcEncrypt(key, iv, std::string(16, '\xFF'))),        // not UTF-8
-      Crypto::Base64Encode(*Crypto::AesCbcEncrypt(key, iv, "caf\xC3\xA9 ok then\xE2\x82")),  // cut character
+      Crypto::Base64Encode(Crypto::AesCbcEncrypt(key, iv, std::string(16, '\xFF')).value()),  // not UTF-8
+      Crypto::Base64Encode(
+          Crypto::AesCbcEncrypt(key, iv, "caf\xC3\xA9 ok then!\xE2\x82").value()),  // cut character
   };
   for (const auto& value : stored) {
     SCOPED_TRACE(value);
