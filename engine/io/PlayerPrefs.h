@@ -7,7 +7,8 @@
 // A file that cannot be read or parsed is logged, renamed to
 // "prefs.json.broken-<unix time>" for recovery, and the store starts empty.
 // Keys and values are arbitrary byte strings; they come back exactly as stored.
-// Opens lazily in Resources::PersistentDataPath(); tests and tools call Open(dir).
+// Opens lazily in Resources::PersistentDataPath() and lives for the process (or until
+// Close); tests and tools call Open(dir).
 // Main thread only.
 #pragma once
 #include <string>
