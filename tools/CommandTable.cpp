@@ -2,9 +2,18 @@
 
 namespace Tools {
 
+int PrefsDump(const Args& args);
+int PrefsGet(const Args& args);
+int PrefsSet(const Args& args);
+int PrefsRaw(const Args& args);
+
 // One line per command; the command's code lives in its own file.
 const std::vector<ToolCommand>& AllCommands() {
   static const std::vector<ToolCommand> commands = {
+      {"prefs", "dump", "--data-dir DIR", PrefsDump},
+      {"prefs", "get", "KEY --data-dir DIR", PrefsGet},
+      {"prefs", "set", "KEY VALUE --data-dir DIR", PrefsSet},
+      {"prefs", "raw", "--data-dir DIR", PrefsRaw},
   };
   return commands;
 }

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/io/Files.h"
+#include "engine/io/PlayerPrefs.h"
+#include "framework/PlayerPrefsMgr.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct ToolRun {
+  int exitCode;
+  std::string out;
+};
+
+// Runs tessera-tool in its own process, as a person would; stderr is dropped.
+ToolRun Tool(const std::string& arguments) {
+  const std::string command = std::string(QUILLET_BIN_DIR) + "/tessera-tool " + arguments + " 2>/dev/null";
+  ToolRun run{-1, ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+class PrefsCommandsTest : public ::testing::Test {
+ protected:
+  std::string DataDir() const { return " --data-dir '" + m_dir.Path() + "'"; }
+  TempDir m_dir;
+};
+
+TEST_F(PrefsCommandsTest, SetThenGetDumpAndRawInLaterRuns) {
+  ASSERT_EQ(Tool("prefs set _key_count 3" + DataDir()).exitCode, 0);
+  ASSERT_EQ(Tool("prefs set TimesInToday_5 2" + DataDir()).exitCode, 0);
+  ASSERT_EQ(Tool("prefs set 'my own key' 'two words'" + DataDir()).exitCode, 0);
+
+  ToolRun get = Tool("prefs get _key_count" + DataDir());
+  EXPECT_EQ(get.exitCode, 0);
+  EXPECT_EQ(get.out, "3\n");
+  EXPECT_EQ(Tool("prefs get 'my own key'" + DataDir()).out, "two words\n");
+
+  ToolRun raw = Tool("prefs raw" + DataDir());
+  ASSERT_EQ(raw.exitCode, 0);
+  const nlohmann::json onDisk = nlohmann::json::parse(raw.out);
+  ASSERT_EQ(onDisk.size(), 3u);
+  const std::string hash = PlayerPrefsMgr::GetHash("_key_count");
+  ASSERT_TRUE(onDisk.contains(hash)) << raw.out;
+  EXPECT_EQ(raw.out.find("_key_count"), std::string::npos);
+  EXPECT_EQ(PlayerPrefsMgr::Instance().Decrypt(onDisk[hash].get<std::string>()).value_or(""), "3");
+
+  ToolRun dump = Tool("prefs dump" + DataDir());
+  ASSERT_EQ(dump.exitCode, 0);
+  const nlohmann::json shown = nlohmann::json::parse(dump.out);
+  EXPECT_EQ(shown["_key_count"], "3");
+  EXPECT_TRUE(shown["_coin_count"].is_null());  // known but never written
+  EXPECT_TRUE(shown.contains("_InstallTime"));
+  EXPECT_EQ(shown["TimesInToday_5"], "2");
+  EXPECT_EQ(shown["#" + PlayerPrefsMgr::GetHash("my own key")], "two words");
+}
+
+TEST_F(PrefsCommandsTest, ProblemsGiveAnErrorExitAndChangeNothing) {
+  Engine::PlayerPrefs::Open(m_dir.Path());
+  Engine::PlayerPrefs::SetString(PlayerPrefsMgr::GetHash("_coin_count"), "garbage!");
+  ASSERT_TRUE(Engine::PlayerPrefs::Save());
+  Engine::PlayerPrefs::Close();
+  const std::string before = Engine::Files::ReadAll(m_dir.File("prefs.json")).value_or("");
+
+  EXPECT_EQ(Tool("prefs get _coin_count" + DataDir()).exitCode, 1);  // undecodable
+  EXPECT_EQ(Tool("prefs get _key_count" + DataDir()).exitCode, 1);   // absent
+  const nlohmann::json shown = nlohmann::json::parse(Tool("prefs dump" + DataDir()).out);
+  EXPECT_EQ(shown["_coin_count"]["undecodable"], "garbage!");
+  EXPECT_EQ(Tool("prefs get" + DataDir()).exitCode, 2);
+  EXPECT_EQ(Tool("prefs set only-key" + DataDir()).exitCode, 2);
+  EXPECT_EQ(Tool("prefs set key \"$(printf '\\377')\"" + DataDir()).exitCode, 2);
+  EXPECT_EQ(Tool("prefs dump").exitCode, 2);
+  EXPECT_EQ(Engine::Files::ReadAll(m_dir.File("prefs.json")).value_or(""), before);
+
+  const std::string missing = m_dir.File("no-such-folder");
+  EXPECT_EQ(Tool("prefs raw --data-dir '" + missing + "'").exitCode, 2);
+  EXPECT_FALSE(Engine::Files::Exists(missing));
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// tessera-tool prefs dump|get|set|raw: the player data store of a data folder, seen
+// through the game's key hashing and value encryption (dump, get, set) or as it lies
+// on disk (raw).
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_map>
+
+#include "engine/io/Files.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/util/Crypto.h"
+#include "framework/PlayerPrefsMgr.h"
+#include "tools/ToolCommand.h"
+
+namespace Tools {
+namespace {
+using Engine::PlayerPrefs;
+
+// Lottery group numbers tried when naming the per-group counter keys.
+constexpr int MIN_GROUP = -1;
+constexpr int MAX_GROUP = 9999;
+
+// Opens the store of --data-dir; read-only commands insist the folder exists.
+bool OpenStore(const Args& args, const char* command, bool create) {
+  const std::string dir = FlagValue(args, "--data-dir");
+  if (dir.empty()) {
+    std::fprintf(stderr, "prefs %s: --data-dir DIR is required\n", command);
+    return false;
+  }
+  if (!create && !Engine::Files::IsDirectory(dir)) {
+    std::fprintf(stderr, "prefs %s: no data folder at %s\n", command, dir.c_str());
+    return false;
+  }
+  PlayerPrefs::Open(dir);
+  return true;
+}
+
+std::string Json(const nlohmann::ordered_json& value) {
+  return value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+nlohmann::ordered_json Decoded(const std::string& stored) {
+  std::optional<std::string> plain = PlayerPrefsMgr::Instance().Decrypt(stored);
+  if (plain) return *plain;
+  return nlohmann::ordered_json{{"undecodable", stored}};
+}
+}  // namespace
+
+int PrefsDump(const Args& args) {
+  if (!OpenStore(args, "dump", false)) return 2;
+  PlayerPrefsMgr::Instance();  // moves old plain keys, as the game would on start
+  std::unordered_map<std::string, std::string> nameOf;
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& key : PlayerPrefsMgr::KnownKeys()) {
+    const std::string hash = PlayerPrefsMgr::GetHash(key);
+    nameOf.emplace(hash, key);
+    out[key] = PlayerPrefs::HasKey(hash) ? Decoded(PlayerPrefs::GetString(hash)) : nlohmann::ordered_json();
+  }
+  for (int group = MIN_GROUP; group <= MAX_GROUP; ++group) {
+    for (const char* prefix : {"TimesInToday_", "TimesLast_"}) {
+      const std::string key = prefix + std::to_string(group);
+      nameOf.emplace(PlayerPrefsMgr::GetHash(key), key);
+    }
+  }
+  // Entries of the known keys are shown above; the rest by name where one fits.
+  for (const auto& hash : PlayerPrefs::Keys()) {
+    auto named = nameOf.find(hash);
+    if (named != nameOf.end() && out.contains(named->second)) continue;
+    const std::string label = named != nameOf.end() ? named->second : "#" + hash;
+    out[label] = Decoded(PlayerPrefs::GetString(hash));
+  }
+  std::printf("%s\n", Json(out).c_str());
+  return 0;
+}
+
+int PrefsGet(const Args& args) {
+  const Args positional = Positionals(args, {"--data-dir"});
+  if (positional.size() != 1) {
+    std::fprintf(stderr, "prefs get: expected one KEY\n");
+    return 2;
+  }
+  if (!OpenStore(args, "get", false)) return 2;
+  const std::string& key = positional[0];
+  const std::string hash = PlayerPrefsMgr::GetHash(key);
+  if (!PlayerPrefs::HasKey(hash)) {
+    PlayerPrefsMgr::Instance();  // the key may still be under its old plain name
+    if (!PlayerPrefs::HasKey(hash)) {
+      std::fprintf(stderr, "prefs get: \"%s\" is not stored\n", key.c_str());
+      return 1;
+    }
+  }
+  std::optional<std::string> plain = PlayerPrefsMgr::Instance().Decrypt(PlayerPrefs::GetString(hash));
+  if (!plain) {
+    std::fprintf(stderr, "prefs get: the stored value of \"%s\" cannot be decoded\n", key.c_str());
+    return 1;
+  }
+  std::fwrite(plain->data(), 1, plain->size(), stdout);
+  std::fputc('\n', stdout);
+  return 0;
+}
+
+int PrefsSet(const Args& args) {
+  const Args positional = Positionals(args, {"--data-dir"});
+  if (positional.size() != 2) {
+    std::fprintf(stderr, "prefs set: expected KEY VALUE\n");
+    return 2;
+  }
+  const std::string& key = positional[0];
+  const std::string& value = positional[1];
+  if (!Engine::Crypto::IsValidUtf8(key) || !Engine::Crypto::IsValidUtf8(value)) {
+    std::fprintf(stderr, "prefs set: KEY and VALUE must be UTF-8 text\n");
+    return 2;
+  }
+  if (!OpenStore(args, "set", true)) return 2;
+  PlayerPrefsMgr::Instance().SetString(key, value);
+  if (!PlayerPrefs::Save()) {
+    std::fprintf(stderr, "prefs set: the store could not be written to %s\n",
+                 PlayerPrefs::FilePath().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int PrefsRaw(const Args& args) {
+  if (!OpenStore(args, "raw", false)) return 2;
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& key : PlayerPrefs::Keys()) out[key] = PlayerPrefs::GetString(key);
+  std::printf("%s\n", Json(out).c_str());
+  return 0;
+}
+}  // namespace Tools
