@@ -10,6 +10,7 @@
 #include "engine/core/MessageQueue.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 
@@ -114,6 +115,7 @@ void App::Shutdown() {
   RoutineScheduler::Reset();
   auto quitListeners = a.quitListeners.items;
   for (auto& [id, fn] : quitListeners) fn();
+  PlayerPrefs::FlushIfDirty();
   if (a.window) {
     SDL_DestroyWindow(a.window);
     a.window = nullptr;
@@ -136,6 +138,8 @@ void App::Step(double realDelta) {
   RunHooks(FramePhase::Render);
   RoutineScheduler::RunEndOfFramePass();
   RunHooks(FramePhase::EndOfFrame);
+  // Changed preferences reach the disk once per frame at most.
+  PlayerPrefs::FlushIfDirty();
   World::FlushDestroyed();
   SceneManager::ApplyPendingLoad();
 }
@@ -179,6 +183,8 @@ void App::SetPaused(bool paused) {
   World::BroadcastApplicationPause(paused);
   auto listeners = a.pauseListeners.items;
   for (auto& [id, fn] : listeners) fn(paused);
+  // A phone may kill a paused app without warning.
+  if (paused) PlayerPrefs::FlushIfDirty();
 }
 
 bool App::IsPaused() { return A().paused; }
