@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libmbedtls-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-quicksand openssl
+  fonts-quicksand openssl tzdata
 )
 
 missing=()
