@@ -25,6 +25,7 @@
 //  - Order of events within one update of a tween: OnStart (once), value written, OnUpdate,
 //    OnComplete (at the end of the last pass). Completed tweens are recycled right after.
 //  - Callbacks may create, kill or complete any tween, including the running one.
+//  - New tweens ease with DEFAULT_EASE (OutQuad), sequences with Linear. Main thread only.
 //
 // Sequences: Append places an item after everything so far, Join at the same time as the
 // previously added tween, Insert at a given time; intervals add empty time. A nested
@@ -32,8 +33,11 @@
 // eases its whole timeline (default Linear; overshooting eases are clamped to the
 // timeline's ends). Sequence callbacks fire when the playhead reaches them moving forward,
 // in time order (insertion order at equal times); on the backward passes of a yoyo loop
-// they do not fire. Items can only be added before the sequence first updates, and not
-// to a sequence that is itself inside another one.
+// they do not fire. An update that crosses several item starts and ends (a long frame)
+// stops at each of them in turn, so events keep their time order. A restart loop rewinds
+// every item to its start value; nested tweens fire OnStart once and OnComplete per pass.
+// Items can only be added before the sequence first updates, and not to a sequence that
+// is itself inside another one.
 //
 // Example:
 //   auto t = Tween::To([&] { return m_alpha; }, [&](float a) { m_alpha = a; }, 1.f, 0.3f)

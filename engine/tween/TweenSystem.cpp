@@ -43,8 +43,9 @@ PassPoint Locate(const TweenSlot& s, double t) {
     pass = loops - 1;
     f = 1.0;
   } else {
-    pass = static_cast<std::int64_t>(std::floor((t + EPS) / d));
-    f = std::clamp((t - static_cast<double>(pass) * d) / d, 0.0, 1.0);
+    const double passes = (t + EPS) / d;
+    pass = static_cast<std::int64_t>(passes);  // t >= 0, so truncation is floor
+    f = std::clamp(passes - static_cast<double>(pass) - EPS / d, 0.0, 1.0);
   }
   if (s.loopType == LoopType::Yoyo && (pass & 1) != 0) f = 1.0 - f;
   return {pass, f};
@@ -87,8 +88,9 @@ double TweenSystem::TotalDuration(const TweenSlot& slot) {
 // ---- 2. Pool --------------------------------------------------------------------------
 
 TweenSystem& TweenSystem::Get() {
-  static TweenSystem system;
-  return system;
+  // Never destroyed: objects torn down at exit may still kill their tweens.
+  static TweenSystem* system = new TweenSystem();
+  return *system;
 }
 
 TweenSystem::DepthGuard::~DepthGuard() {

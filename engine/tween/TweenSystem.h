@@ -81,7 +81,6 @@ struct TweenSlot {
   TimeMode timeMode = TimeMode::Game;
   Ease ease = DEFAULT_EASE;
   bool useCurve = false;
-  EaseCurve curve;
   ObjectId link;
   bool paused = false;
 
@@ -98,6 +97,8 @@ struct TweenSlot {
   float start[4] = {};
   float end[4] = {};
   bool hasFrom = false;
+  std::function<void()> onUpdate;  // with the fields above: what every update touches
+  EaseCurve curve;
 
   // Sequence timeline.
   std::vector<SequenceItem> items;
@@ -105,7 +106,6 @@ struct TweenSlot {
   double playhead = -1.0;    // eased position in the current pass; negative: before the start
 
   std::function<void()> onStart;
-  std::function<void()> onUpdate;
   std::function<void()> onComplete;
 };
 
