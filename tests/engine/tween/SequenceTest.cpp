@@ -226,6 +226,22 @@ TEST_F(SequenceTest, SequenceInsideASequence) {
   EXPECT_FALSE(inner.IsActive());
 }
 
+TEST_F(SequenceTest, LoopingSequenceInsideAYoyoPlaysBackPassByPass) {
+  float x = 0.f;
+  int completions = 0;
+  Sequence inner = Tween::Sequence().Append(Tween::To(&x, 1.f, 1.f).SetEase(Ease::Linear)).SetLoops(2);
+  Tween::Sequence().Append(inner).SetLoops(2, LoopType::Yoyo).OnComplete([&] { ++completions; });
+  Step(0.25f, 6);  // forward, inner pass 1 at 0.5
+  EXPECT_FLOAT_EQ(x, 0.5f);
+  Step(0.25f, 4);  // back pass at 1.5: inner pass 1 at 0.5 again
+  EXPECT_FLOAT_EQ(x, 0.5f);
+  Step(0.25f, 3);  // back at 0.75: inner pass 0 at 0.75
+  EXPECT_FLOAT_EQ(x, 0.75f);
+  Step(0.25f, 3);
+  EXPECT_FLOAT_EQ(x, 0.f);
+  EXPECT_EQ(completions, 1);
+}
+
 TEST_F(SequenceTest, KillingAChildDropsItAndKillingTheSequenceKillsAll) {
   float x = 0.f;
   float y = 0.f;
