@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 #include "support/AllocCounter.h"
 
 namespace {
@@ -16,6 +17,7 @@ using namespace Engine;
 class Ticker : public Component {
  public:
   int ticks = 0;
+  float value = 0.f;
 };
 
 Routine EveryFrame(Ticker* t) {
@@ -45,6 +47,10 @@ void BM_FrameLoop(benchmark::State& state) {
     } else {
       t->StartRoutine(EveryFewSeconds(t));
     }
+    // An endless yoyo tween per object, linked to it.
+    Tween::To(&t->value, 1.f, 0.5f + 0.001f * static_cast<float>(i))
+        .SetLoops(INFINITE_LOOPS, LoopType::Yoyo)
+        .SetLink(t->Id());
   }
   // Warm-up: every list and pool reaches its steady size.
   for (int i = 0; i < 120; ++i) App::StepFrame();
@@ -59,6 +65,7 @@ void BM_FrameLoop(benchmark::State& state) {
   state.counters["allocs_per_frame"] =
       benchmark::Counter(frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0);
   state.counters["routines"] = static_cast<double>(RoutineScheduler::Count());
+  state.counters["tweens"] = static_cast<double>(TweenManager::ActiveCount());
   App::Shutdown();
 }
 BENCHMARK(BM_FrameLoop)->Unit(benchmark::kMicrosecond);

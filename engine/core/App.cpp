@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/tween/Tween.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 
@@ -113,6 +114,7 @@ void App::Shutdown() {
   if (!a.initialized) return;
   World::Reset();
   RoutineScheduler::Reset();
+  TweenManager::Reset();
   auto quitListeners = a.quitListeners.items;
   for (auto& [id, fn] : quitListeners) fn();
   PlayerPrefs::FlushIfDirty();
@@ -132,6 +134,7 @@ void App::Step(double realDelta) {
   World::RunStarts();
   World::RunUpdates();
   RoutineScheduler::RunUpdatePass();
+  TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
   RunHooks(FramePhase::PostUpdate);
   World::RunLateUpdates();
   RunHooks(FramePhase::Layout);

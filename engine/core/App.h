@@ -1,6 +1,6 @@
 // App: the frame loop. One main thread runs every frame in this order:
 //   Time advance, platform events (input), host messages, Start of new components,
-//   Update, routines, PostUpdate hooks (tweens), LateUpdate, Layout and Render hooks,
+//   Update, routines, tweens, PostUpdate hooks, LateUpdate, Layout and Render hooks,
 //   end-of-frame routines, EndOfFrame hooks (preferences flush), deferred
 //   destruction, pending scene load.
 // Windowed runs pace frames to the target rate from the real clock; headless runs
