@@ -8,3 +8,28 @@ trap 'rm -rf "$DATA"' EXIT
 
 echo "-- quillet --headless --frames 120"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN/quillet" --headless --frames 120 --data-dir "$DATA"
+
+# Scrambled tables are made by scripts/build-tables.sh, never edited by hand: each one
+# must decode to exactly its readable source, and each source must have been encoded.
+echo "-- content/Data tables match content-src/Data"
+tables_ok=1
+shopt -s nullglob
+for table in "$ROOT"/content/Data/*.json; do
+  name="$(basename "$table")"
+  src="$ROOT/content-src/Data/$name"
+  if [[ ! -f "$src" ]]; then
+    echo "content/Data/$name has no source content-src/Data/$name" >&2
+    tables_ok=0
+  elif ! "$BIN/tessera-tool" table decode "$table" | cmp -s - "$src"; then
+    echo "content/Data/$name does not decode to content-src/Data/$name (run scripts/build-tables.sh)" >&2
+    tables_ok=0
+  fi
+done
+for src in "$ROOT"/content-src/Data/*.json; do
+  name="$(basename "$src")"
+  if [[ ! -f "$ROOT/content/Data/$name" ]]; then
+    echo "content-src/Data/$name was never encoded into content/Data (run scripts/build-tables.sh)" >&2
+    tables_ok=0
+  fi
+done
+[[ "$tables_ok" == 1 ]] || exit 1

@@ -6,6 +6,8 @@ int PrefsDump(const Args& args);
 int PrefsGet(const Args& args);
 int PrefsSet(const Args& args);
 int PrefsRaw(const Args& args);
+int TableEncode(const Args& args);
+int TableDecode(const Args& args);
 
 // One line per command; the command's code lives in its own file.
 const std::vector<ToolCommand>& AllCommands() {
@@ -14,6 +16,8 @@ const std::vector<ToolCommand>& AllCommands() {
       {"prefs", "get", "KEY --data-dir DIR", PrefsGet},
       {"prefs", "set", "KEY VALUE --data-dir DIR", PrefsSet},
       {"prefs", "raw", "--data-dir DIR", PrefsRaw},
+      {"table", "encode", "FILE [--out PATH]", TableEncode},
+      {"table", "decode", "FILE", TableDecode},
   };
   return commands;
 }
