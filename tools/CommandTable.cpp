@@ -1,3 +1,4 @@
+#include "tools/SaveCommands.h"
 #include "tools/ToolCommand.h"
 
 namespace Tools {
@@ -5,6 +6,8 @@ namespace Tools {
 // One line per command; the command's code lives in its own file.
 const std::vector<ToolCommand>& AllCommands() {
   static const std::vector<ToolCommand> commands = {
+      {"save", "decode", "FILE", &SaveDecode},
+      {"save", "encode", "< JSON > FILE", &SaveEncode},
   };
   return commands;
 }
