@@ -29,11 +29,15 @@ class BaseControl {
   BaseControl(const BaseControl&) = delete;
   BaseControl& operator=(const BaseControl&) = delete;
 
-  Engine::RoutineHandle StartCoroutine(Engine::Routine routine) { return ControlRoutines::Start(std::move(routine)); }
+  Engine::RoutineHandle StartCoroutine(Engine::Routine routine) {
+    return ControlRoutines::Start(std::move(routine));
+  }
   void StopCoroutine(Engine::RoutineHandle& handle) { ControlRoutines::Stop(handle); }
 
   // Runs cb once, at the end of the current frame.
-  Engine::RoutineHandle WaitForFrame(std::function<void()> cb) { return StartCoroutine(AtEndOfFrame(std::move(cb))); }
+  Engine::RoutineHandle WaitForFrame(std::function<void()> cb) {
+    return StartCoroutine(AtEndOfFrame(std::move(cb)));
+  }
   // Runs action once, sec seconds of game time from now.
   Engine::RoutineHandle WaitForSeconds(float sec, std::function<void()> action) {
     return StartCoroutine(AfterSeconds(sec, std::move(action)));

@@ -9,8 +9,12 @@ namespace {
 Engine::Ref<Engine::Component> g_host;
 }
 
-void ControlRoutines::SetHost(Engine::Component* host) { g_host = host; }
-Engine::Component* ControlRoutines::Host() { return g_host.Get(); }
+void ControlRoutines::SetHost(Engine::Component* host) {
+  g_host = host;
+}
+Engine::Component* ControlRoutines::Host() {
+  return g_host.Get();
+}
 
 Engine::RoutineHandle ControlRoutines::Start(Engine::Routine routine) {
   Engine::Component* host = g_host.Get();

@@ -39,13 +39,17 @@ class Delegate<R(A...)> {
     Delegate d;
     d.m_target = &callable;
     d.m_key = &s_callableKey<F>;
-    d.m_call = [](const Delegate& self, A... args) -> R { return (*static_cast<F*>(self.m_target))(std::forward<A>(args)...); };
+    d.m_call = [](const Delegate& self, A... args) -> R {
+      return (*static_cast<F*>(self.m_target))(std::forward<A>(args)...);
+    };
     return d;
   }
 
   R operator()(A... args) const { return m_call(*this, std::forward<A>(args)...); }
   explicit operator bool() const { return m_call != nullptr; }
-  bool operator==(const Delegate& o) const { return m_target == o.m_target && m_key == o.m_key && m_free == o.m_free; }
+  bool operator==(const Delegate& o) const {
+    return m_target == o.m_target && m_key == o.m_key && m_free == o.m_free;
+  }
 
  private:
   static R CallFree(const Delegate& self, A... args) { return self.m_free(std::forward<A>(args)...); }

@@ -31,6 +31,8 @@ enum class ENotice : std::int32_t {
   FullAdClose = 107,
 };
 
-constexpr std::int32_t ToInt(ENotice notice) { return static_cast<std::int32_t>(notice); }
+constexpr std::int32_t ToInt(ENotice notice) {
+  return static_cast<std::int32_t>(notice);
+}
 
 }  // namespace Tessera

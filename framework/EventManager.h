@@ -101,12 +101,14 @@ class EventManager : public SingletonComponent<T> {
   bool Check(const std::string& eventId, const EventData& data) const {
     auto types = eventDataTypes.find(eventId);
     if (types == eventDataTypes.end()) {
-      Engine::Log::Error("[EventManager] Event Id does not exists in the data types dictionary, eventId: " + eventId);
+      Engine::Log::Error("[EventManager] Event Id does not exists in the data types dictionary, eventId: " +
+                         eventId);
       return false;
     }
     if (types->second.size() != data.size()) {
       Engine::Log::Error(
-          "[EventManager] Number of data items does not match number of types the event is expecting, eventId: " +
+          "[EventManager] Number of data items does not match number of types the event is expecting, "
+          "eventId: " +
           eventId);
       return false;
     }

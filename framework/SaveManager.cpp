@@ -19,16 +19,26 @@ struct SaveManager::Entry {
   ordered_json keptSection;
 };
 
-ISaveable::~ISaveable() { SaveManager::Forget(this); }
+ISaveable::~ISaveable() {
+  SaveManager::Forget(this);
+}
 
-SaveManager::SaveManager() { SetReceivesUpdates(false); }
+SaveManager::SaveManager() {
+  SetReceivesUpdates(false);
+}
 SaveManager::~SaveManager() = default;
 
-std::size_t SaveManager::SaveableCount() const { return saveables.size(); }
+std::size_t SaveManager::SaveableCount() const {
+  return saveables.size();
+}
 
-std::string SaveManager::SaveFilePath() { return Engine::Resources::PersistentDataPath() + "/save.txt"; }
+std::string SaveManager::SaveFilePath() {
+  return Engine::Resources::PersistentDataPath() + "/save.txt";
+}
 
-std::string SaveManager::Scramble(const std::string& text) { return Utilities::EncryptDecrypt(text, key); }
+std::string SaveManager::Scramble(const std::string& text) {
+  return Utilities::EncryptDecrypt(text, key);
+}
 
 void SaveManager::Register(ISaveable* saveable) {
   if (!saveable) return;
@@ -61,7 +71,9 @@ void SaveManager::Forget(ISaveable* saveable) {
   std::erase_if(list, [saveable](const Entry& e) { return e.saveable == saveable; });
 }
 
-std::optional<ordered_json> SaveManager::LoadSave(const ISaveable& saveable) { return LoadSave(saveable.SaveId()); }
+std::optional<ordered_json> SaveManager::LoadSave(const ISaveable& saveable) {
+  return LoadSave(saveable.SaveId());
+}
 
 std::optional<ordered_json> SaveManager::LoadSave(const std::string& saveId) {
   if (!loadedSave) {
@@ -75,7 +87,8 @@ std::optional<ordered_json> SaveManager::LoadSave(const std::string& saveId) {
     }
     ordered_json parsed = ordered_json::parse(Scramble(*text), nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-      Engine::Log::Warning("[SaveManager] " + path + " is not a save file (not a JSON object); starting from defaults");
+      Engine::Log::Warning("[SaveManager] " + path +
+                           " is not a save file (not a JSON object); starting from defaults");
       return std::nullopt;
     }
     loadedSave = std::make_unique<ordered_json>(std::move(parsed));
@@ -115,7 +128,9 @@ bool SaveManager::Save() {
   return true;
 }
 
-void SaveManager::Start() { Engine::Log::Info("Save file path: " + SaveFilePath()); }
+void SaveManager::Start() {
+  Engine::Log::Info("Save file path: " + SaveFilePath());
+}
 
 void SaveManager::OnApplicationPause(bool paused) {
   if (paused && isInitialized) Save();

@@ -30,7 +30,8 @@ namespace Tessera {
 class SaveManager : public SingletonComponent<SaveManager> {
  public:
   // XOR mask of the file text; only the low 16 bits act.
-  static constexpr std::int32_t key = static_cast<std::int32_t>(static_cast<std::uint32_t>(QUILLET_SAVE_XOR_MASK));
+  static constexpr std::int32_t key =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(QUILLET_SAVE_XOR_MASK));
 
   SaveManager();
   ~SaveManager() override;

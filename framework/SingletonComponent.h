@@ -24,7 +24,8 @@ class SingletonComponent : public Engine::Component {
     }
     T* instance = s_instance.Get();
     if (!instance) {
-      Engine::Log::Warning("[SingletonComponent] Returning null instance for component of type " + Tessera::TypeName<T>() + ".");
+      Engine::Log::Warning("[SingletonComponent] Returning null instance for component of type " +
+                           Tessera::TypeName<T>() + ".");
     }
     return instance;
   }

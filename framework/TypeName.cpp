@@ -9,8 +9,8 @@ namespace Tessera {
 
 std::string ShortTypeName(const std::type_info& type) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
   std::string full = status == 0 && demangled ? demangled.get() : type.name();
   // Template arguments may contain "::" too; only cut before the first '<'.
   const std::size_t open = full.find('<');

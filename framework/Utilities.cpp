@@ -10,7 +10,9 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
 // UTF-8 to UTF-16 code units. Three-byte encodings of surrogates (which our own
 // EncryptDecrypt writes) decode to that single unit; malformed bytes become U+FFFD.
@@ -28,14 +30,15 @@ void DecodeUtf8(std::string_view text, std::u16string& out) {
     } else if (c >= 0xC2 && c <= 0xDF && i + 1 < n && IsContinuation(text[i + 1])) {
       cp = (char32_t(c & 0x1F) << 6) | (text[i + 1] & 0x3F);
       len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF && i + 2 < n && IsContinuation(text[i + 1]) && IsContinuation(text[i + 2])) {
+    } else if (c >= 0xE0 && c <= 0xEF && i + 2 < n && IsContinuation(text[i + 1]) &&
+               IsContinuation(text[i + 2])) {
       cp = (char32_t(c & 0x0F) << 12) | (char32_t(text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
       len = 3;
       if (cp < 0x800) cp = kReplacement;  // overlong
-    } else if (c >= 0xF0 && c <= 0xF4 && i + 3 < n && IsContinuation(text[i + 1]) && IsContinuation(text[i + 2]) &&
-               IsContinuation(text[i + 3])) {
-      cp = (char32_t(c & 0x07) << 18) | (char32_t(text[i + 1] & 0x3F) << 12) | (char32_t(text[i + 2] & 0x3F) << 6) |
-           (text[i + 3] & 0x3F);
+    } else if (c >= 0xF0 && c <= 0xF4 && i + 3 < n && IsContinuation(text[i + 1]) &&
+               IsContinuation(text[i + 2]) && IsContinuation(text[i + 3])) {
+      cp = (char32_t(c & 0x07) << 18) | (char32_t(text[i + 1] & 0x3F) << 12) |
+           (char32_t(text[i + 2] & 0x3F) << 6) | (text[i + 3] & 0x3F);
       len = 4;
       if (cp < 0x10000 || cp > 0x10FFFF) cp = kReplacement;
     }
@@ -75,7 +78,8 @@ std::string EncodeUtf8(const std::u16string& units) {
   out.reserve(units.size() * 3);
   for (std::size_t i = 0; i < units.size(); ++i) {
     const char16_t u = units[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+        units[i + 1] <= 0xDFFF) {
       AppendUtf8(0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00), out);
       ++i;
     } else {

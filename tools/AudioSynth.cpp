@@ -14,7 +14,9 @@ constexpr int RATE = 22050;
 constexpr double PI = 3.14159265358979323846;
 
 // Equal temperament from A4 = 440 Hz; note 0 is C4.
-double Note(int semitonesFromC4) { return 261.6255653 * std::pow(2.0, semitonesFromC4 / 12.0); }
+double Note(int semitonesFromC4) {
+  return 261.6255653 * std::pow(2.0, semitonesFromC4 / 12.0);
+}
 
 struct Voice {
   double freq;            // Hz at the start
@@ -40,7 +42,8 @@ void Add(std::vector<float>& out, double start, const Voice& v, bool wrap = fals
     const double fade = v.length - t;
     if (fade < 0.01) env *= fade / 0.01;
     double s = 0.0;
-    for (std::size_t h = 0; h < v.harmonics.size(); ++h) s += v.harmonics[h] * std::sin(phase * static_cast<double>(h + 1));
+    for (std::size_t h = 0; h < v.harmonics.size(); ++h)
+      s += v.harmonics[h] * std::sin(phase * static_cast<double>(h + 1));
     std::size_t at = first + i;
     if (at >= out.size()) {
       if (!wrap) break;
@@ -70,7 +73,9 @@ void Normalize(std::vector<float>& samples, float peak) {
   for (float& s : samples) s *= peak / max;
 }
 
-std::vector<float> Silence(double seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * RATE), 0.f); }
+std::vector<float> Silence(double seconds) {
+  return std::vector<float>(static_cast<std::size_t>(seconds * RATE), 0.f);
+}
 
 std::vector<float> ShapeSelected() {
   auto out = Silence(0.12);
@@ -120,10 +125,12 @@ std::vector<float> BackgroundTune() {
     const int spread[6] = {c[0], c[1], c[2], c[0] + 12, c[1] + 12, c[2] + 12};
     for (int step = 0; step < 8; ++step) {
       const double at = (bar * 8 + step) * beat / 2;
-      Add(out, at, Voice{Note(12 + spread[pattern[step]]), 0.0, 0.006, 0.22, 0.7, 0.22, {1.0, 0.18, 0.06}}, true);
+      Add(out, at, Voice{Note(12 + spread[pattern[step]]), 0.0, 0.006, 0.22, 0.7, 0.22, {1.0, 0.18, 0.06}},
+          true);
     }
     for (int half = 0; half < 2; ++half) {
-      Add(out, (bar * 4 + half * 2) * beat, Voice{Note(c[0] - 12), 0.0, 0.02, 0.5, 0.95, 0.3, {1.0, 0.4}}, true);
+      Add(out, (bar * 4 + half * 2) * beat, Voice{Note(c[0] - 12), 0.0, 0.02, 0.5, 0.95, 0.3, {1.0, 0.4}},
+          true);
     }
     Add(out, bar * 4 * beat, Voice{Note(c[1]), 0.0, 0.15, 1.2, 1.95, 0.08, {1.0}}, true);  // a quiet pad
   }
@@ -172,8 +179,9 @@ int AudioSynth(const Args& args) {
     return 1;
   }
   const std::pair<const char*, std::function<std::vector<float>()>> sounds[] = {
-      {"shape-selected", ShapeSelected}, {"shape-placed", ShapePlaced},       {"level-completed", LevelCompleted},
-      {"button-click", ButtonClick},     {"background-tune", BackgroundTune},
+      {"shape-selected", ShapeSelected},   {"shape-placed", ShapePlaced},
+      {"level-completed", LevelCompleted}, {"button-click", ButtonClick},
+      {"background-tune", BackgroundTune},
   };
   for (const auto& [name, make] : sounds) {
     const std::string path = Engine::Files::Join(dirs[0], std::string(name) + ".wav");

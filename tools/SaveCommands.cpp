@@ -29,7 +29,8 @@ int SaveDecode(const Args& args) {
   std::fputc('\n', stdout);
   // Print it even when broken (that is when one wants to look), but say so.
   if (nlohmann::ordered_json::parse(json, nullptr, false).is_discarded()) {
-    std::fprintf(stderr, "save decode: %s does not hold valid JSON with this build's mask\n", files[0].c_str());
+    std::fprintf(stderr, "save decode: %s does not hold valid JSON with this build's mask\n",
+                 files[0].c_str());
     return 1;
   }
   return 0;
@@ -43,7 +44,8 @@ int SaveEncode(const Args& /*args*/) {
     return 1;
   }
   // Written in the game's own compact form, so the game reads it back unchanged.
-  const std::string out = Tessera::SaveManager::Scramble(Tessera::Utilities::ConvertToJsonString(parsed, false));
+  const std::string out =
+      Tessera::SaveManager::Scramble(Tessera::Utilities::ConvertToJsonString(parsed, false));
   std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;
 }

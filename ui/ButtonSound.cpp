@@ -11,7 +11,8 @@ void ButtonSound::OnClick() {
 }
 
 void ButtonSound::Configure(const nlohmann::json& fields) {
-  if (auto it = fields.find("soundId"); it != fields.end() && it->is_string()) soundId = it->get<std::string>();
+  if (auto it = fields.find("soundId"); it != fields.end() && it->is_string())
+    soundId = it->get<std::string>();
 }
 
 }  // namespace Tessera

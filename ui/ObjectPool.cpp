@@ -11,14 +11,17 @@ namespace {
 PoolCanvasGroupBinding g_canvasGroups;
 }
 
-void ObjectPool::SetCanvasGroupBinding(PoolCanvasGroupBinding binding) { g_canvasGroups = binding; }
+void ObjectPool::SetCanvasGroupBinding(PoolCanvasGroupBinding binding) {
+  g_canvasGroups = binding;
+}
 
 ObjectPool::ObjectPool(Engine::SceneObject* objectTemplate_, int initialSize, Engine::SceneObject* parent_,
                        PoolBehaviour poolBehaviour_)
     : objectTemplate(objectTemplate_), parent(parent_), poolBehaviour(poolBehaviour_) {
   if (poolBehaviour == PoolBehaviour::CanvasGroup && (!g_canvasGroups.getOrAdd || !g_canvasGroups.set)) {
     assert(!"ObjectPool::SetCanvasGroupBinding must run at start-up");
-    Engine::Log::Error("[ObjectPool] CanvasGroup pools need ObjectPool::SetCanvasGroupBinding; parking by deactivating");
+    Engine::Log::Error(
+        "[ObjectPool] CanvasGroup pools need ObjectPool::SetCanvasGroupBinding; parking by deactivating");
     poolBehaviour = PoolBehaviour::SceneObject;
   }
   poolObjects.reserve(initialSize > 0 ? static_cast<std::size_t>(initialSize) : 0);
@@ -115,7 +118,8 @@ void ObjectPool::ReturnObjectToPool(Engine::SceneObject* object) {
   if (!object) return;
   PoolObject* marker = object->GetComponent<PoolObject>();
   if (!marker || !marker->pool) {
-    Engine::Log::Warning("[ObjectPool] ReturnToPool: The gameObject " + object->Name() + " does not belong to any pool.");
+    Engine::Log::Warning("[ObjectPool] ReturnToPool: The gameObject " + object->Name() +
+                         " does not belong to any pool.");
     return;
   }
   marker->pool->ReturnObjectToPool(marker);
@@ -145,7 +149,8 @@ void ObjectPool::DestroyAllObjects() {
   poolObjects.clear();
 }
 
-Engine::SceneObject* ObjectPool::CreatePoolContainer(Engine::SceneObject* containerParent, const std::string& name) {
+Engine::SceneObject* ObjectPool::CreatePoolContainer(Engine::SceneObject* containerParent,
+                                                     const std::string& name) {
   Engine::SceneObject* container = Engine::SceneObject::Create(name, containerParent);
   container->SetActive(false);
   return container;

@@ -62,7 +62,8 @@ class ObjectPool {
 
   // A new, deactivated object under containerParent: whatever is parked below it is
   // hidden with it.
-  static Engine::SceneObject* CreatePoolContainer(Engine::SceneObject* containerParent, const std::string& name);
+  static Engine::SceneObject* CreatePoolContainer(Engine::SceneObject* containerParent,
+                                                  const std::string& name);
 
   static void SetCanvasGroupBinding(PoolCanvasGroupBinding binding);
 

@@ -13,9 +13,12 @@ namespace {
 bool ReadType(const nlohmann::json& value, SoundManager::SoundType& out) {
   if (value.is_string()) {
     const auto& name = value.get_ref<const std::string&>();
-    if (name == "SoundEffect") out = SoundManager::SoundType::SoundEffect;
-    else if (name == "Music") out = SoundManager::SoundType::Music;
-    else return false;
+    if (name == "SoundEffect")
+      out = SoundManager::SoundType::SoundEffect;
+    else if (name == "Music")
+      out = SoundManager::SoundType::Music;
+    else
+      return false;
     return true;
   }
   if (value.is_number_integer()) {
@@ -30,7 +33,8 @@ bool ReadType(const nlohmann::json& value, SoundManager::SoundType& out) {
 }  // namespace
 
 void SoundManager::Configure(const nlohmann::json& fields) {
-  assert(playingAudioSources.empty() && loopingAudioSources.empty() && "sounds are declared before they play");
+  assert(playingAudioSources.empty() && loopingAudioSources.empty() &&
+         "sounds are declared before they play");
   auto list = fields.find("soundInfos");
   if (list == fields.end()) return;
   if (!list->is_array()) {
@@ -49,12 +53,14 @@ void SoundManager::Configure(const nlohmann::json& fields) {
     SoundInfo info;
     info.id = entry["id"].get<std::string>();
     if (auto t = entry.find("type"); t != entry.end() && !ReadType(*t, info.type)) {
-      Engine::Log::Error(where + " (" + info.id + "): \"type\" must be SoundEffect or Music; using SoundEffect");
+      Engine::Log::Error(where + " (" + info.id +
+                         "): \"type\" must be SoundEffect or Music; using SoundEffect");
     }
     if (auto p = entry.find("playAndLoopOnStart"); p != entry.end() && p->is_boolean()) {
       info.playAndLoopOnStart = p->get<bool>();
     }
-    if (auto v = entry.find("clipVolume"); v != entry.end() && v->is_number()) info.clipVolume = v->get<float>();
+    if (auto v = entry.find("clipVolume"); v != entry.end() && v->is_number())
+      info.clipVolume = v->get<float>();
     std::string clip;
     if (auto c = entry.find("audioClip"); c != entry.end() && c->is_string()) clip = c->get<std::string>();
     if (clip.empty()) Engine::Log::Error(where + " (" + info.id + ") has no \"audioClip\"; it plays nothing");
@@ -66,7 +72,8 @@ void SoundManager::Configure(const nlohmann::json& fields) {
 void SoundManager::Awake() {
   SingletonComponent<SoundManager>::Awake();
   for (std::size_t i = 0; i < soundInfos.size(); ++i) {
-    if (!soundInfos[i].audioClip && !m_clipPaths[i].empty()) soundInfos[i].audioClip = Engine::Audio::LoadClip(m_clipPaths[i]);
+    if (!soundInfos[i].audioClip && !m_clipPaths[i].empty())
+      soundInfos[i].audioClip = Engine::Audio::LoadClip(m_clipPaths[i]);
   }
   playingAudioSources.clear();
   loopingAudioSources.clear();
@@ -78,7 +85,8 @@ void SoundManager::Awake() {
   saves->Register(this);
   auto saved = saves->LoadSave(*this);
   if (saved && saved->is_object()) {
-    if (auto m = saved->find("is_music_on"); m != saved->end() && m->is_boolean()) m_IsMusicOn = m->get<bool>();
+    if (auto m = saved->find("is_music_on"); m != saved->end() && m->is_boolean())
+      m_IsMusicOn = m->get<bool>();
     if (auto e = saved->find("is_sound_effects_on"); e != saved->end() && e->is_boolean()) {
       m_IsSoundEffectsOn = e->get<bool>();
     }
@@ -100,7 +108,9 @@ void SoundManager::Update() {
   });
 }
 
-void SoundManager::OnDestroy() { SaveManager::UnregisterFromInstance(this); }
+void SoundManager::OnDestroy() {
+  SaveManager::UnregisterFromInstance(this);
+}
 
 nlohmann::ordered_json SoundManager::Save() {
   return {{"is_music_on", m_IsMusicOn}, {"is_sound_effects_on", m_IsSoundEffectsOn}};

@@ -37,7 +37,8 @@ AudioState& S() {
 
 std::uint32_t ReadLE(const std::string& b, std::size_t at, int bytes) {
   std::uint32_t v = 0;
-  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+  for (int i = bytes - 1; i >= 0; --i)
+    v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
   return v;
 }
 
@@ -99,7 +100,9 @@ bool Audio::EnsureOpen() {
   return true;
 }
 
-bool Audio::IsOpen() { return S().open; }
+bool Audio::IsOpen() {
+  return S().open;
+}
 
 std::shared_ptr<const AudioClip> Audio::LoadClip(const std::string& resourcePath) {
   AudioState& s = S();

@@ -18,7 +18,8 @@ namespace Engine {
 
 class AudioClip {
  public:
-  AudioClip(std::string path, Mix_Chunk* chunk, double length) : m_path(std::move(path)), m_chunk(chunk), m_length(length) {}
+  AudioClip(std::string path, Mix_Chunk* chunk, double length)
+      : m_path(std::move(path)), m_chunk(chunk), m_length(length) {}
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;

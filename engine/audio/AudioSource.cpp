@@ -31,7 +31,8 @@ void AudioSource::SetVolume(float v) {
 }
 
 void AudioSource::Configure(const nlohmann::json& fields) {
-  if (auto it = fields.find("clip"); it != fields.end() && it->is_string()) clip = Audio::LoadClip(it->get<std::string>());
+  if (auto it = fields.find("clip"); it != fields.end() && it->is_string())
+    clip = Audio::LoadClip(it->get<std::string>());
   if (auto it = fields.find("loop"); it != fields.end() && it->is_boolean()) loop = it->get<bool>();
   if (auto it = fields.find("volume"); it != fields.end() && it->is_number()) volume = it->get<float>();
 }
@@ -47,8 +48,12 @@ void AudioSource::Update() {
   }
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
+void AudioSource::OnDestroy() {
+  Stop();
+}
 
 void AudioSource::StartVoice() {
   m_voiceStarted = true;

@@ -1,11 +1,10 @@
-#include "framework/EventManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "framework/EventManager.h"
 #include "support/EngineFixture.h"
 
 namespace Tessera {
@@ -35,7 +34,8 @@ class EventManagerTest : public EngineFixture {
   }
   void OnEvent(const std::string& id, const EventData& data) {
     std::string line = id + "(" + std::to_string(data.size()) + ")";
-    if (id == "ShapePlaced") line += std::any_cast<std::string>(data[0]) + std::to_string(std::any_cast<int>(data[1]));
+    if (id == "ShapePlaced")
+      line += std::any_cast<std::string>(data[0]) + std::to_string(std::any_cast<int>(data[1]));
     received.push_back(line);
   }
   EventHandler Handler() { return EventHandler::Bind<&EventManagerTest::OnEvent>(this); }
@@ -52,8 +52,9 @@ TEST_F(EventManagerTest, EarlyEventsWaitForTheFirstFrameAndThenGoInOrder) {
   events->SendEvent("ShapePlaced", {std::string("L")});  // wrong: checked before it is queued
   EXPECT_TRUE(received.empty());
   EXPECT_EQ(events->EarlyEventCount(), 2u);
-  EXPECT_TRUE(Logged("E: [EventManager] Number of data items does not match number of types the event is "
-                     "expecting, eventId: ShapePlaced"));
+  EXPECT_TRUE(
+      Logged("E: [EventManager] Number of data items does not match number of types the event is "
+             "expecting, eventId: ShapePlaced"));
 
   Frames(1);
   EXPECT_EQ(received, (std::vector<std::string>{"LevelStarted(0)", "ShapePlaced(2)L3"}));
@@ -83,13 +84,27 @@ struct BadPayload {
 TEST_F(EventManagerTest, WrongPayloadsAreDroppedWithTheirMessage) {
   const std::string prefix = "E: [EventManager] ";
   const std::vector<BadPayload> cases = {
-      {"undeclared id", "Unknown", {}, "Event Id does not exists in the data types dictionary, eventId: Unknown"},
-      {"too many items", "LevelStarted", {1},
+      {"undeclared id",
+       "Unknown",
+       {},
+       "Event Id does not exists in the data types dictionary, eventId: Unknown"},
+      {"too many items",
+       "LevelStarted",
+       {1},
        "Number of data items does not match number of types the event is expecting, eventId: LevelStarted"},
       {"int for string", "ShapePlaced", {7, 3}, "Mismatched data type for event, eventId: ShapePlaced"},
-      {"char text for string", "ShapePlaced", {"L", 3}, "Mismatched data type for event, eventId: ShapePlaced"},
-      {"long for int", "ShapePlaced", {std::string("L"), 3L}, "Mismatched data type for event, eventId: ShapePlaced"},
-      {"derived for base", "ShapePicked", {Triangle{}}, "Mismatched data type for event, eventId: ShapePicked"},
+      {"char text for string",
+       "ShapePlaced",
+       {"L", 3},
+       "Mismatched data type for event, eventId: ShapePlaced"},
+      {"long for int",
+       "ShapePlaced",
+       {std::string("L"), 3L},
+       "Mismatched data type for event, eventId: ShapePlaced"},
+      {"derived for base",
+       "ShapePicked",
+       {Triangle{}},
+       "Mismatched data type for event, eventId: ShapePicked"},
   };
   for (const char* id : {"Unknown", "LevelStarted", "ShapePlaced", "ShapePicked"}) {
     events->RegisterEventHandler(id, Handler());

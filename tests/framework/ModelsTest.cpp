@@ -132,7 +132,8 @@ TEST_F(ModelsTest, ControlInitRunsOnceAndTimedCallbacksRunOnTheHost) {
   auto* holder = Engine::SceneObject::Create("UIMgr");
   ControlRoutines::SetHost(holder->AddComponent<Host>());
   std::vector<std::string> order;
-  control.WaitForSeconds(0.5f, [&] { order.push_back("seconds@" + std::to_string(Engine::Time::FrameCount())); });
+  control.WaitForSeconds(0.5f,
+                         [&] { order.push_back("seconds@" + std::to_string(Engine::Time::FrameCount())); });
   Frames(1);
   control.WaitForFrame([&] { order.push_back("frame@" + std::to_string(Engine::Time::FrameCount())); });
   EXPECT_TRUE(order.empty());  // end of frame means the frame's end, not now

@@ -1,9 +1,9 @@
-#include "framework/NoticeCenter.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "framework/NoticeCenter.h"
 
 namespace Tessera {
 namespace {

@@ -1,5 +1,3 @@
-#include "framework/SaveManager.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/SaveManager.h"
 #include "framework/Utilities.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -21,7 +20,7 @@ using nlohmann::ordered_json;
 // A saveable with a settable section.
 class Section : public ISaveable {
  public:
-  Section(std::string id, ordered_json value) : m_id(std::move(id)), m_value(std::move(value)) {}
+  Section(std::string id, ordered_json value) : m_value(std::move(value)), m_id(std::move(id)) {}
   std::string SaveId() const override { return m_id; }
   ordered_json Save() override { return m_value; }
   ordered_json m_value;
@@ -51,7 +50,9 @@ class SaveManagerTest : public EngineFixture {
     Engine::Resources::SetPersistentDataPath(dir.Path());
     manager = NewManager();
   }
-  SaveManager* NewManager() { return Engine::SceneObject::Create("SaveManager")->AddComponent<SaveManager>(); }
+  SaveManager* NewManager() {
+    return Engine::SceneObject::Create("SaveManager")->AddComponent<SaveManager>();
+  }
   // A new run: the old manager is gone, a new one knows nothing of the file yet.
   void Restart() {
     Engine::SceneObject::DestroyImmediate(manager->Owner());
@@ -77,10 +78,12 @@ TEST_F(SaveManagerTest, TwoSaveablesRoundTripThroughAPauseAndANewRun) {
   manager->Register(&sound);
   Engine::App::SetPaused(true);
   const std::string first = FileJson();
-  EXPECT_EQ(first,
-            R"({"game":{"level":3,"cells":"0,1;2,3"},"sound_manager":{"is_music_on":false,"is_sound_effects_on":true}})");
+  EXPECT_EQ(
+      first,
+      R"({"game":{"level":3,"cells":"0,1;2,3"},"sound_manager":{"is_music_on":false,"is_sound_effects_on":true}})");
   // The file itself is scrambled, not readable JSON.
-  EXPECT_TRUE(ordered_json::parse(*Engine::Files::ReadAll(dir.File("save.txt")), nullptr, false).is_discarded());
+  EXPECT_TRUE(
+      ordered_json::parse(*Engine::Files::ReadAll(dir.File("save.txt")), nullptr, false).is_discarded());
 
   // Nothing loaded before the file existed, so this reads the new file.
   EXPECT_EQ(manager->LoadSave(sound), sound.m_value);
@@ -111,7 +114,8 @@ TEST_F(SaveManagerTest, DuplicateSaveIdsFailTheSaveAndKeepTheOldFile) {
 }
 
 TEST_F(SaveManagerTest, FileThatDoesNotParseReadsAsNoneAndIsReplacedByTheNextSave) {
-  ASSERT_TRUE(Engine::Files::WriteAtomic(dir.File("save.txt"), SaveManager::Scramble("{\"game\": {\"level\"")));
+  ASSERT_TRUE(
+      Engine::Files::WriteAtomic(dir.File("save.txt"), SaveManager::Scramble("{\"game\": {\"level\"")));
   EXPECT_EQ(manager->LoadSave("game"), std::nullopt);
   EXPECT_TRUE(Logged("is not a save file"));
 

@@ -1,8 +1,7 @@
-#include "framework/SingletonComponent.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
+#include "framework/SingletonComponent.h"
 #include "support/EngineFixture.h"
 
 namespace Tessera {

@@ -1,11 +1,11 @@
-#include "framework/Utilities.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "framework/Utilities.h"
 
 namespace Tessera {
 namespace {
@@ -49,7 +49,8 @@ TEST(UtilitiesTest, EncryptDecryptXorsUtf16UnitsAndUndoesItself) {
   EXPECT_EQ(Utilities::EncryptDecrypt("A", 0x5A17), "\xE5\xA9\x96");
   EXPECT_EQ(Utilities::EncryptDecrypt("A", 0x12345A17), "\xE5\xA9\x96");
 
-  const std::vector<std::string> texts = {R"({"game":{"stamp":"x"}})", "Grüße €", "emoji \xF0\x9F\x98\x80 end", ""};
+  const std::vector<std::string> texts = {R"({"game":{"stamp":"x"}})", "Grüße €",
+                                          "emoji \xF0\x9F\x98\x80 end", ""};
   // 0xD800 ^ 'a' sends 'a' onto a lone surrogate; it must still come back.
   for (int key : {0x5A17, 0xD800 ^ 'a', 0xFFFF, 0}) {
     for (const auto& text : texts) {

@@ -24,9 +24,11 @@ struct Wav {
 // The committed sounds are what the tool makes (up to rounding of the maths library).
 TEST(AudioSynthTest, CommittedSoundsAreTheToolsOutput) {
   TempDir dir;
-  const std::string command = std::string(QUILLET_BIN_DIR) + "/tessera-tool audio synth " + dir.Path() + " > /dev/null";
+  const std::string command =
+      std::string(QUILLET_BIN_DIR) + "/tessera-tool audio synth " + dir.Path() + " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  for (const char* name : {"shape-selected", "shape-placed", "level-completed", "button-click", "background-tune"}) {
+  for (const char* name :
+       {"shape-selected", "shape-placed", "level-completed", "button-click", "background-tune"}) {
     SCOPED_TRACE(name);
     Wav fresh(dir.File(std::string(name) + ".wav"));
     Wav committed(std::string(QUILLET_SOURCE_DIR) + "/content/Audio/" + name + ".wav");
@@ -37,7 +39,8 @@ TEST(AudioSynthTest, CommittedSoundsAreTheToolsOutput) {
     EXPECT_EQ(fresh.spec.freq, 22050);
     ASSERT_EQ(fresh.Count(), committed.Count());
     int worst = 0;
-    for (std::size_t i = 0; i < fresh.Count(); ++i) worst = std::max(worst, std::abs(fresh.Samples()[i] - committed.Samples()[i]));
+    for (std::size_t i = 0; i < fresh.Count(); ++i)
+      worst = std::max(worst, std::abs(fresh.Samples()[i] - committed.Samples()[i]));
     EXPECT_LE(worst, 2);
   }
 }

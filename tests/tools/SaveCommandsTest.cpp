@@ -28,12 +28,14 @@ const std::string kTool = std::string(QUILLET_BIN_DIR) + "/tessera-tool";
 TEST(SaveCommandsTest, EncodeWritesWhatTheGameWritesAndDecodeReadsItBack) {
   TempDir dir;
   const std::string readable = dir.File("save.json"), scrambled = dir.File("save.txt");
-  ASSERT_TRUE(Engine::Files::WriteAtomic(readable, "{ \"game\": {\"stamp\": \"a \\\"b\\\"\"},\n \"x\": [1, true] }\n"));
+  ASSERT_TRUE(Engine::Files::WriteAtomic(readable,
+                                         "{ \"game\": {\"stamp\": \"a \\\"b\\\"\"},\n \"x\": [1, true] }\n"));
   int rc = -1;
   RunShell(kTool + " save encode < " + readable + " > " + scrambled, &rc);
   ASSERT_EQ(rc, 0);
   const std::string compact = R"({"game":{"stamp":"a \"b\""},"x":[1,true]})";
-  EXPECT_EQ(*Engine::Files::ReadAll(scrambled), Tessera::Utilities::EncryptDecrypt(compact, Tessera::SaveManager::key));
+  EXPECT_EQ(*Engine::Files::ReadAll(scrambled),
+            Tessera::Utilities::EncryptDecrypt(compact, Tessera::SaveManager::key));
 
   EXPECT_EQ(RunShell(kTool + " save decode " + scrambled, &rc), compact + "\n");
   EXPECT_EQ(rc, 0);
@@ -49,7 +51,8 @@ TEST(SaveCommandsTest, BadInputFailsWithAnExitCode) {
   RunShell(kTool + " save decode " + dir.File("missing.txt") + " 2>/dev/null", &rc);
   EXPECT_NE(rc, 0);
   rc = 0;
-  RunShell(kTool + " save decode " + dir.File("bad.json") + " 2>/dev/null", &rc);  // not scrambled with our mask
+  RunShell(kTool + " save decode " + dir.File("bad.json") + " 2>/dev/null",
+           &rc);  // not scrambled with our mask
   EXPECT_NE(rc, 0);
 }
 

@@ -1,5 +1,3 @@
-#include "ui/ObjectPool.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +9,7 @@
 #include "engine/scene/NodeTree.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
+#include "ui/ObjectPool.h"
 
 namespace Tessera {
 namespace {

@@ -1,5 +1,3 @@
-#include "ui/SoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +15,7 @@
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 #include "ui/ButtonSound.h"
+#include "ui/SoundManager.h"
 
 namespace Tessera {
 namespace {
@@ -131,7 +130,8 @@ TEST_F(SoundManagerTest, SwitchesAreSavedInTheirSectionAndReadByTheNextRun) {
   Engine::App::SetPaused(true);
   auto text = Engine::Files::ReadAll(dir.File("save.txt"));
   ASSERT_TRUE(text);
-  EXPECT_EQ(SaveManager::Scramble(*text), R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true}})");
+  EXPECT_EQ(SaveManager::Scramble(*text),
+            R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":true}})");
   Engine::App::SetPaused(false);
 
   sounds->SetSoundTypeOnOff(Type::SoundEffect, false);  // written when the manager ends

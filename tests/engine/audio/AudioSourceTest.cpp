@@ -1,11 +1,10 @@
-#include "engine/audio/AudioSource.h"
-
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
