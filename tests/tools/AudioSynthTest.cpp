@@ -10,11 +10,11 @@
 namespace {
 
 struct Wav {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
   explicit Wav(const std::string& path) {
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) data = nullptr;
+    if (!SDL_LoadWAV(path.c_str(), &format, &data, &bytes)) data = nullptr;
   }
   ~Wav() { SDL_FreeWAV(data); }
   const Sint16* Samples() const { return reinterpret_cast<const Sint16*>(data); }
@@ -34,9 +34,9 @@ TEST(AudioSynthTest, CommittedSoundsAreTheToolsOutput) {
     Wav committed(std::string(QUILLET_SOURCE_DIR) + "/content/Audio/" + name + ".wav");
     ASSERT_NE(fresh.data, nullptr) << SDL_GetError();
     ASSERT_NE(committed.data, nullptr) << SDL_GetError();
-    EXPECT_EQ(fresh.spec.format, AUDIO_S16LSB);
-    EXPECT_EQ(fresh.spec.channels, 1);
-    EXPECT_EQ(fresh.spec.freq, 22050);
+    EXPECT_EQ(fresh.format.format, AUDIO_S16LSB);
+    EXPECT_EQ(fresh.format.channels, 1);
+    EXPECT_EQ(fresh.format.freq, 22050);
     ASSERT_EQ(fresh.Count(), committed.Count());
     int worst = 0;
     for (std::size_t i = 0; i < fresh.Count(); ++i)
