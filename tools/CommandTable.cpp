@@ -1,3 +1,5 @@
+#include "tools/AudioSynth.h"
+#include "tools/SaveCommands.h"
 #include "tools/ToolCommand.h"
 
 namespace Tools {
@@ -18,6 +20,9 @@ const std::vector<ToolCommand>& AllCommands() {
       {"prefs", "raw", "--data-dir DIR", PrefsRaw},
       {"table", "encode", "FILE [--out PATH]", TableEncode},
       {"table", "decode", "FILE", TableDecode},
+      {"audio", "synth", "OUTDIR", &AudioSynth},
+      {"save", "decode", "FILE", &SaveDecode},
+      {"save", "encode", "< JSON > FILE", &SaveEncode},
   };
   return commands;
 }

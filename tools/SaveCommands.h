@@ -1,0 +1,12 @@
+// tessera-tool save decode / save encode: read and write the game's save.txt.
+#pragma once
+#include "tools/ToolCommand.h"
+
+namespace Tools {
+
+// save decode FILE: prints the unscrambled JSON text of a save file.
+int SaveDecode(const Args& args);
+// save encode: reads JSON on stdin, writes the scrambled file text to stdout.
+int SaveEncode(const Args& args);
+
+}  // namespace Tools

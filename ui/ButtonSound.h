@@ -1,0 +1,24 @@
+// ButtonSound: gives a button its click sound. The button calls OnClick() on every
+// click; it plays soundId one-shot when a SoundManager is in the scene, and does
+// nothing (silently) when there is none.
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace Tessera {
+
+class ButtonSound : public Engine::Component {
+ public:
+  ButtonSound() { SetReceivesUpdates(false); }
+
+  std::string soundId;
+
+  void OnClick();
+
+  // "soundId".
+  void Configure(const nlohmann::json& fields) override;
+};
+
+}  // namespace Tessera
