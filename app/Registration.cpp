@@ -1,8 +1,8 @@
 #include "app/Program.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "framework/SaveManager.h"
-#include "ui/ButtonSound.h"
-#include "ui/SoundManager.h"
+#include "framework/save/SaveManager.h"
+#include "ui/sound/ButtonSound.h"
+#include "ui/sound/SoundManager.h"
 
 namespace Desktop {
 

@@ -9,7 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/util/Crypto.h"
-#include "framework/PlayerPrefsMgr.h"
+#include "framework/prefs/PlayerPrefsMgr.h"
 #include "tools/ToolCommand.h"
 
 namespace Tools {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/io/Files.h"
-#include "framework/SaveManager.h"
-#include "framework/Utilities.h"
+#include "framework/save/SaveManager.h"
+#include "framework/save/Utilities.h"
 
 namespace Tools {
 

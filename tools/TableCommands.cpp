@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/io/Files.h"
-#include "framework/ConfigText.h"
+#include "framework/config/ConfigText.h"
 #include "tools/ToolCommand.h"
 
 namespace Tools {

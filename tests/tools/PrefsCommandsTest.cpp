@@ -7,7 +7,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
-#include "framework/PlayerPrefsMgr.h"
+#include "framework/prefs/PlayerPrefsMgr.h"
 #include "support/TempDir.h"
 
 namespace {

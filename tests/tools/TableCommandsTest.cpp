@@ -7,8 +7,8 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
-#include "framework/ConfigMgr.h"
-#include "framework/ConfigText.h"
+#include "framework/config/ConfigMgr.h"
+#include "framework/config/ConfigText.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,0 +1,143 @@
+#include "framework/save/SaveManager.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "framework/save/Utilities.h"
+
+namespace Tessera {
+
+using nlohmann::ordered_json;
+
+// A registered saveable, or the last state of one that went away (saveable null).
+struct SaveManager::Entry {
+  ISaveable* saveable = nullptr;
+  std::string keptId;
+  ordered_json keptSection;
+};
+
+ISaveable::~ISaveable() {
+  SaveManager::Forget(this);
+}
+
+SaveManager::SaveManager() {
+  SetReceivesUpdates(false);
+}
+SaveManager::~SaveManager() = default;
+
+std::size_t SaveManager::SaveableCount() const {
+  return saveables.size();
+}
+
+std::string SaveManager::SaveFilePath() {
+  return Engine::Resources::PersistentDataPath() + "/save.txt";
+}
+
+std::string SaveManager::Scramble(const std::string& text) {
+  return Utilities::EncryptDecrypt(text, key);
+}
+
+void SaveManager::Register(ISaveable* saveable) {
+  if (!saveable) return;
+  const std::string id = saveable->SaveId();
+  std::erase_if(saveables, [&](const Entry& e) { return !e.saveable && e.keptId == id; });
+  saveables.push_back(Entry{saveable, {}, {}});
+}
+
+void SaveManager::Unregister(ISaveable* saveable) {
+  for (Entry& e : saveables) {
+    if (e.saveable != saveable || !saveable) continue;
+    e.keptId = saveable->SaveId();
+    try {
+      e.keptSection = saveable->Save();
+    } catch (const std::exception& ex) {
+      Engine::Log::Error("[SaveManager] " + e.keptId + " could not give its last state: " + ex.what());
+      e.keptSection = nullptr;
+    }
+    e.saveable = nullptr;
+  }
+}
+
+void SaveManager::UnregisterFromInstance(ISaveable* saveable) {
+  if (Exists()) Instance()->Unregister(saveable);
+}
+
+void SaveManager::Forget(ISaveable* saveable) {
+  if (!Exists()) return;
+  auto& list = Instance()->saveables;
+  std::erase_if(list, [saveable](const Entry& e) { return e.saveable == saveable; });
+}
+
+std::optional<ordered_json> SaveManager::LoadSave(const ISaveable& saveable) {
+  return LoadSave(saveable.SaveId());
+}
+
+std::optional<ordered_json> SaveManager::LoadSave(const std::string& saveId) {
+  if (!loadedSave) {
+    const std::string path = SaveFilePath();
+    if (!Engine::Files::Exists(path)) return std::nullopt;
+    std::string error;
+    auto text = Engine::Files::ReadAll(path, &error);
+    if (!text) {
+      Engine::Log::Warning("[SaveManager] cannot read " + path + ": " + error);
+      return std::nullopt;
+    }
+    ordered_json parsed = ordered_json::parse(Scramble(*text), nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+      Engine::Log::Warning("[SaveManager] " + path +
+                           " is not a save file (not a JSON object); starting from defaults");
+      return std::nullopt;
+    }
+    loadedSave = std::make_unique<ordered_json>(std::move(parsed));
+  }
+  auto it = loadedSave->find(saveId);
+  if (it == loadedSave->end()) return std::nullopt;
+  return *it;
+}
+
+bool SaveManager::Save() {
+  ordered_json sections = ordered_json::object();
+  for (std::size_t i = 0; i < saveables.size(); ++i) {
+    ISaveable* live = saveables[i].saveable;
+    const std::string id = live ? live->SaveId() : saveables[i].keptId;
+    if (sections.contains(id)) {
+      Engine::Log::Error("[SaveManager] Save failed: two saveables use the save id \"" + id + "\"");
+      return false;
+    }
+    if (!live) {
+      sections[id] = saveables[i].keptSection;
+      continue;
+    }
+    try {
+      ordered_json section = live->Save();
+      sections[id] = std::move(section);
+    } catch (const std::exception& ex) {
+      Engine::Log::Error("[SaveManager] Save failed: \"" + id + "\" threw: " + ex.what());
+      return false;
+    }
+  }
+  const std::string path = SaveFilePath();
+  std::string error;
+  if (!Engine::Files::WriteAtomic(path, Scramble(Utilities::ConvertToJsonString(sections, false)), &error)) {
+    Engine::Log::Error("[SaveManager] Save failed: cannot write " + path + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+void SaveManager::Start() {
+  Engine::Log::Info("Save file path: " + SaveFilePath());
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+  if (paused && isInitialized) Save();
+}
+
+void SaveManager::OnDestroy() {
+  if (isInitialized) Save();
+}
+
+}  // namespace Tessera
