@@ -1,8 +1,10 @@
 #include "app/Program.h"
+#include "engine/gui/UiComponents.h"
 
 namespace Desktop {
 
 void RegisterAllTypes() {
+  Engine::RegisterUiComponents();
 }
 
 }  // namespace Desktop
