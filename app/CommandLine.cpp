@@ -63,6 +63,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--window needs WIDTHxHEIGHT (at least 64x64), not \"" + v + "\"";
         return std::nullopt;
       }
+      cl.windowGiven = true;
     } else {
       error = "unknown flag \"" + a + "\"";
       return std::nullopt;

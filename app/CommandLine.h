@@ -18,6 +18,7 @@ struct CommandLine {
   int frames = 0;           // --frames N (0: until the window closes)
   int windowWidth = 540;    // --window WxH
   int windowHeight = 960;
+  bool windowGiven = false;  // --window was on the command line
 };
 
 // Parses argv (without the program name). On a bad flag returns nullopt and sets error.

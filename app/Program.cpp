@@ -2,6 +2,8 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/gui/Screen.h"
+#include "engine/gui/UiSystem.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +26,10 @@ int RunProgram(const CommandLine& cl) {
   config.windowWidth = cl.windowWidth;
   config.windowHeight = cl.windowHeight;
   if (!App::Init(config)) return 1;
+  // Headless runs draw at the reference resolution unless --window asks otherwise.
+  if (cl.headless) {
+    Screen::SetSize(cl.windowGiven ? cl.windowWidth : 1080, cl.windowGiven ? cl.windowHeight : 1920);
+  }
   RegisterAllTypes();
 
   const std::string scene = cl.scene.empty() ? START_SCENE : cl.scene;
@@ -32,10 +38,12 @@ int RunProgram(const CommandLine& cl) {
     return 1;
   }
   App::Run(cl.frames);
+  int status = 0;
+  if (!cl.screenshot.empty() && !UiSystem::SaveScreenshot(cl.screenshot)) status = 1;
   App::Shutdown();
   Log::Info("quillet stopped");
   Log::SetFile("");
-  return 0;
+  return status;
 }
 
 }  // namespace Desktop

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "engine/gui/UiComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/save/SaveManager.h"
 #include "ui/sound/ButtonSound.h"
@@ -8,6 +9,7 @@ namespace Desktop {
 
 void RegisterAllTypes() {
   using Engine::ComponentRegistry;
+  Engine::RegisterUiComponents();
   ComponentRegistry::Register<Tessera::SaveManager>("SaveManager");
   ComponentRegistry::Register<Tessera::SoundManager>("SoundManager");
   ComponentRegistry::Register<Tessera::ButtonSound>("ButtonSound");

@@ -48,4 +48,16 @@ void Component::StopAllRoutines() { RoutineScheduler::StopAllOf(Id()); }
 
 void Component::Configure(const nlohmann::json& /*fields*/) {}
 
+void Component::ResolveReferences(SceneObject& /*templateRoot*/) {}
+
+SceneObject* Component::FindReference(SceneObject& root, const std::string& path, const char* field) const {
+  if (path.empty()) return nullptr;
+  SceneObject* found = root.Find(path);
+  if (!found) {
+    Log::Error("reference \"" + path + "\" (" + field + " of " + (m_typeName.empty() ? "a component" : m_typeName) +
+               " on '" + (m_owner ? m_owner->Path() : std::string("?")) + "') names no node below '" + root.Name() + "'");
+  }
+  return found;
+}
+
 }  // namespace Engine

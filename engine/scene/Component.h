@@ -47,6 +47,11 @@ class Component : public Object {
   // Reads this component's configured fields from a scene or template node.
   // Unknown fields are ignored; malformed ones are logged and keep their defaults.
   virtual void Configure(const nlohmann::json& fields);
+  // Called once the whole template (or scene object) this component came from is
+  // built, before anything wakes: fields that name other nodes of the same template
+  // by slash path ("Viewport/Content", relative to the template's root) look them up
+  // here. Runs again for every copy, with the copy's root.
+  virtual void ResolveReferences(SceneObject& templateRoot);
 
   // Short type name as registered ("Image", "GameManager"); empty if unregistered.
   const std::string& TypeName() const { return m_typeName; }
@@ -55,6 +60,10 @@ class Component : public Object {
   T* GetComponent() const;
 
  protected:
+  // For ResolveReferences: the node at path below root; an empty path is "not set"
+  // (null, silently); a path that names no node logs an error naming the field.
+  SceneObject* FindReference(SceneObject& root, const std::string& path, const char* field) const;
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

@@ -21,6 +21,20 @@ std::unordered_map<std::string, std::shared_ptr<const json>>& Cache() {
 
 constexpr int kMaxTemplateDepth = 16;
 
+// Lets the components of one template's nodes look up the nodes they name. Nodes of
+// an embedded template belong to that template and were resolved with its own root.
+void ResolveTree(SceneObject& root, SceneObject& node, const json* document) {
+  const auto& src = node.SourceNode();
+  if (&node != &root && (!src || src->document.get() != document)) return;
+  for (std::size_t i = 0; i < node.Components().size(); ++i) node.Components()[i]->ResolveReferences(root);
+  for (SceneObject* child : node.Children()) ResolveTree(root, *child, document);
+}
+
+void ResolveTemplate(SceneObject& root) {
+  const auto& src = root.SourceNode();
+  ResolveTree(root, root, src ? src->document.get() : nullptr);
+}
+
 // Builds node under parent without activating anything; returns the new object.
 SceneObject* BuildInactive(const std::shared_ptr<const json>& doc, const json& node, SceneObject* parent,
                            const std::string& resource, int depth, bool& ok);
@@ -41,6 +55,7 @@ SceneObject* BuildEmbedded(const json& node, SceneObject* parent, const std::str
   }
   SceneObject* o = BuildInactive(inner, *inner, parent, path, depth + 1, ok);
   if (!o) return nullptr;
+  ResolveTemplate(*o);
   if (auto n = node.find("name"); n != node.end() && n->is_string()) o->SetName(n->get<std::string>());
   if (auto r = node.find("rect"); r != node.end()) o->Rect().ReadJson(*r);
   return o;
@@ -134,6 +149,7 @@ SceneObject* NodeTree::Build(const std::shared_ptr<const json>& document, const 
   bool ok = true;
   SceneObject* root = BuildInactive(document, node, parent, resource, 0, ok);
   if (!root) return nullptr;
+  if (!root->SourceNode() || root->SourceNode()->document == document) ResolveTemplate(*root);
   bool active = !(node.contains("active") && node["active"].is_boolean() && !node["active"].get<bool>());
   root->SetActive(active);
   return root;

@@ -106,6 +106,8 @@ void SceneObject::SetParent(SceneObject* parent, int index) {
     m_survivesLoad = false;
     World::AddRoot(this, index);
   }
+  // The rectangle is placed in the new parent's rectangle from now on.
+  m_rect.MarkDirty();
   bool now = m_activeSelf && (parent ? parent->m_activeInHierarchy : true);
   if (now != wasActive) SetActiveInHierarchy(now);
 }

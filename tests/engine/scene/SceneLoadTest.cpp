@@ -103,8 +103,8 @@ TEST_F(SceneLoadTest, TemplatesWakeOnlyOnceTheWholeTreeExistsAndEmbedOthers) {
   SceneObject* embedded = panel->Find("Embedded");
   ASSERT_NE(embedded, nullptr);
   EXPECT_NE(embedded->Find("Label"), nullptr);
-  EXPECT_EQ(embedded->Rect().sizeDelta, Vector2(10, 20));
-  EXPECT_EQ(embedded->Rect().anchoredPosition, Vector2(5, 6));
+  EXPECT_EQ(embedded->Rect().SizeDelta(), Vector2(10, 20));
+  EXPECT_EQ(embedded->Rect().AnchoredPosition(), Vector2(5, 6));
 
   SceneObject* copy = NodeTree::Clone(panel, nullptr);
   ASSERT_NE(copy, nullptr);

@@ -81,7 +81,7 @@ TEST_F(ObjectPoolTest, EarliestParkedCopyComesFirstAndMovesWithItsLocalPlacement
   ASSERT_EQ(container->ChildCount(), 2);
   SceneObject* earlier = container->Child(0);
   SceneObject* later = container->Child(1);
-  earlier->Rect().anchoredPosition = {30.f, -40.f};
+  earlier->Rect().SetAnchoredPosition({30.f, -40.f});
 
   SceneObject* row = SceneObject::Create("Row", root);
   bool instantiated = true;
@@ -89,13 +89,13 @@ TEST_F(ObjectPoolTest, EarliestParkedCopyComesFirstAndMovesWithItsLocalPlacement
   EXPECT_FALSE(instantiated);
   EXPECT_EQ(earlier->Parent(), row);
   EXPECT_TRUE(earlier->ActiveInHierarchy());
-  EXPECT_EQ(earlier->Rect().anchoredPosition, (Engine::Vector2{30.f, -40.f}));
+  EXPECT_EQ(earlier->Rect().AnchoredPosition(), (Engine::Vector2{30.f, -40.f}));
   EXPECT_EQ(pool.GetObject(), later);
 
   // Back under the container, still at its local place.
   ObjectPool::ReturnObjectToPool(earlier);
   EXPECT_EQ(earlier->Parent(), container);
-  EXPECT_EQ(earlier->Rect().anchoredPosition, (Engine::Vector2{30.f, -40.f}));
+  EXPECT_EQ(earlier->Rect().AnchoredPosition(), (Engine::Vector2{30.f, -40.f}));
 }
 
 TEST_F(ObjectPoolTest, ReturnChildObjectsParksLastChildFirstAndEmptiesTheParent) {

@@ -1,0 +1,78 @@
+#include "engine/gui/Graphic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/gui/Camera.h"
+#include "engine/gui/JsonFields.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+Vector2 DrawContext::ToPixels(Vector2 world) const {
+  Vector2 s = camera ? camera->WorldToScreenPoint(world) : world;
+  return {s.x, screenHeight - s.y};
+}
+
+float DrawContext::PixelScale(const RectTransform& rect) const {
+  const Matrix2D& m = rect.WorldMatrix();
+  float sx = std::sqrt(m.a * m.a + m.b * m.b);
+  float sy = std::sqrt(m.c * m.c + m.d * m.d);
+  return std::max(sx, sy) * pixelsPerWorldUnit;
+}
+
+void ToBytes(const Color& c, DrawVertex& v) {
+  auto byte = [](float f) { return static_cast<std::uint8_t>(std::lround(std::clamp(f, 0.f, 1.f) * 255.f)); };
+  v.r = byte(c.r);
+  v.g = byte(c.g);
+  v.b = byte(c.b);
+  v.a = byte(c.a);
+}
+
+bool Graphic::Raycast(Vector2 local) const { return Rect().GetRect().Contains(local); }
+
+void Graphic::Configure(const nlohmann::json& fields) {
+  Json::Read(fields, "color", m_color);
+  Json::Read(fields, "raycastTarget", m_raycastTarget);
+  Json::Read(fields, "grey", m_grey);
+}
+
+void Graphic::Awake() { Rect().SetGraphicComponent(this); }
+
+void Graphic::OnDestroy() {
+  if (Rect().GraphicComponent() == this) Rect().SetGraphicComponent(nullptr);
+}
+
+Color Graphic::VertexColor(const DrawContext& ctx) const {
+  Color c = m_color * m_tint;
+  c.a *= ctx.alpha;
+  if (m_grey) {
+    float l = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
+    c = Color(l, l, l, c.a);
+  }
+  return c;
+}
+
+void Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, const Color& color,
+                       const TextureKey& texture) const {
+  const Matrix2D& m = Rect().WorldMatrix();
+  DrawVertex v[4];
+  const Vector2 corners[4] = {{local.XMin(), local.YMin()},
+                              {local.XMin(), local.YMax()},
+                              {local.XMax(), local.YMax()},
+                              {local.XMax(), local.YMin()}};
+  // v runs downwards in textures while y runs upwards here.
+  const Vector2 uvs[4] = {{uv.XMin(), uv.YMax()}, {uv.XMin(), uv.YMin()}, {uv.XMax(), uv.YMin()}, {uv.XMax(), uv.YMax()}};
+  for (int i = 0; i < 4; ++i) {
+    Vector2 p = ctx.ToPixels(m.MultiplyPoint(corners[i]));
+    v[i].x = p.x;
+    v[i].y = p.y;
+    v[i].u = uvs[i].x;
+    v[i].v = uvs[i].y;
+    ToBytes(color, v[i]);
+  }
+  ctx.list->AddQuad(texture, v);
+}
+
+}  // namespace Engine

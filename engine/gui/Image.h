@@ -1,0 +1,57 @@
+// Image: draws a sprite (or, with no sprite set, a plain rectangle of its colour).
+// Types: Simple (stretched to the rectangle, or fitted with preserveAspect), Sliced
+// (9-slice: the sprite's borders keep their size, the middle stretches; for rounded
+// panels) and Filled (horizontal fill from the left or the right by fillAmount).
+// A sprite named in the template but missing from its atlas draws nothing (the
+// atlas logs it once). Its preferred size is the sprite's native size.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/gui/Graphic.h"
+#include "engine/gui/Layout.h"
+
+namespace Engine {
+
+struct Sprite;
+
+enum class ImageType { Simple = 0, Sliced = 1, Filled = 2 };
+enum class FillOrigin { Left = 0, Right = 1 };
+
+class Image : public Graphic, public ILayoutElement {
+ public:
+  const Sprite* GetSprite() const { return m_sprite; }
+  void SetSprite(const Sprite* sprite);
+  // "Atlas/sprite"; false (and no sprite drawn) when it is missing. "" clears it.
+  bool SetSprite(std::string_view reference);
+  const std::string& SpriteReference() const { return m_reference; }
+
+  ImageType type = ImageType::Simple;
+  FillOrigin fillOrigin = FillOrigin::Left;
+  bool preserveAspect = false;
+  bool fillCenter = true;
+  float FillAmount() const { return m_fillAmount; }
+  void SetFillAmount(float amount);
+
+  // Sets the rectangle's size to the sprite's native size (nothing without a sprite).
+  void SetNativeSize();
+
+  void Draw(DrawContext& ctx) override;
+  float PreferredWidth() override;
+  float PreferredHeight() override;
+
+  // "sprite": "Atlas/name", "imageType": "Simple"|"Sliced"|"Filled", "fillAmount",
+  // "fillOrigin": "Left"|"Right", "preserveAspect", "fillCenter", "nativeSize": true
+  // (applies SetNativeSize once built), plus the Graphic fields.
+  void Configure(const nlohmann::json& fields) override;
+
+ private:
+  void DrawSliced(DrawContext& ctx, const RectF& r, const Color& color, float pixelScale);
+
+  const Sprite* m_sprite = nullptr;
+  std::string m_reference;
+  bool m_missing = false;
+  float m_fillAmount = 1.f;
+};
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+// DrawList: the geometry of one frame, ready for the renderer: triangles in screen
+// pixels (top-left origin, as SDL draws), grouped into commands by texture and clip
+// rectangle. The UI system rebuilds it every frame into the same vectors, so a frame
+// allocates nothing once they have grown to the screen's size. The list refers to
+// textures by key (sprite + size bucket, glyph page); the renderer turns keys into
+// its own textures, so one list can be drawn by any renderer, or by none (tests).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+struct DrawVertex {  // the layout of SDL_Vertex
+  float x = 0.f, y = 0.f;
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  float u = 0.f, v = 0.f;
+};
+
+enum class TextureKind : std::uint8_t { None, Sprite, GlyphPage };
+
+struct TextureKey {
+  TextureKind kind = TextureKind::None;
+  bool grey = false;
+  int variant = 0;  // sprite size bucket, or glyph page index
+  const void* source = nullptr;
+  bool operator==(const TextureKey&) const = default;
+};
+
+struct DrawCommand {
+  TextureKey texture;
+  bool clipped = false;
+  RectF clip;  // screen pixels, top-left origin
+  int firstIndex = 0;
+  int indexCount = 0;
+};
+
+class DrawList {
+ public:
+  void Clear();
+  // Clip for the primitives that follow.
+  void SetClip(bool clipped, const RectF& clip);
+  // Four corners in order (any winding); two triangles 0-1-2 and 0-2-3.
+  void AddQuad(const TextureKey& texture, const DrawVertex corners[4]);
+  // A triangle mesh; indices are relative to the given vertices.
+  void AddMesh(const TextureKey& texture, const DrawVertex* vertices, int vertexCount, const int* indices,
+               int indexCount);
+
+  const std::vector<DrawVertex>& Vertices() const { return m_vertices; }
+  const std::vector<int>& Indices() const { return m_indices; }
+  const std::vector<DrawCommand>& Commands() const { return m_commands; }
+  int QuadCount() const { return static_cast<int>(m_indices.size()) / 6; }
+
+ private:
+  DrawCommand& CommandFor(const TextureKey& texture);
+
+  std::vector<DrawVertex> m_vertices;
+  std::vector<int> m_indices;
+  std::vector<DrawCommand> m_commands;
+  bool m_clipped = false;
+  RectF m_clip;
+};
+
+}  // namespace Engine

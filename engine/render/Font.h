@@ -1,0 +1,99 @@
+// Font: a TrueType face from content/Fonts/<Name>.ttf through SDL2_ttf.
+// Layout works in UI units from metrics read once at a large size (so they scale
+// linearly); drawing uses a GlyphAtlas per pixel size, which rasterises each glyph
+// on first use into shared 1024 x 1024 pages (CPU surfaces; renderers upload a page
+// again when its version changes). Fonts live until Font::ClearAll (shutdown).
+// No renderer is needed for layout: tests measure text without drawing it.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+
+struct GlyphInfo {
+  bool empty = true;  // nothing to draw (space)
+  int page = 0;
+  RectF uv;        // pixels in the page
+  Vector2 offset;  // top-left of the bitmap from the pen position on the baseline (pixels, y down)
+};
+
+class GlyphAtlas {
+ public:
+  GlyphAtlas(TTF_Font* font, int pixelSize);
+  ~GlyphAtlas();
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+  int PixelSize() const { return m_pixelSize; }
+  const GlyphInfo& Glyph(char32_t ch);
+  int PageCount() const { return static_cast<int>(m_pages.size()); }
+  SDL_Surface* Page(int index) const { return m_pages[static_cast<std::size_t>(index)].surface; }
+  unsigned PageVersion(int index) const { return m_pages[static_cast<std::size_t>(index)].version; }
+  static constexpr int PAGE_SIZE = 1024;
+
+ private:
+  struct PageData {
+    SDL_Surface* surface = nullptr;
+    unsigned version = 0;
+    int shelfY = 0, shelfH = 0, cursorX = 0;
+  };
+  bool Place(int w, int h, int& page, int& x, int& y);
+
+  TTF_Font* m_font;
+  int m_pixelSize;
+  int m_ascent;
+  std::array<GlyphInfo, 128> m_ascii{};
+  std::array<bool, 128> m_asciiReady{};
+  std::unordered_map<char32_t, GlyphInfo> m_other;
+  std::vector<PageData> m_pages;
+};
+
+class Font {
+ public:
+  // The font at "Fonts/<name>"; null (one log line) when it cannot be opened.
+  static Font* Get(const std::string& name);
+  // "Quicksand-Medium", or the first font that opens.
+  static Font* Default();
+  static constexpr const char* DEFAULT_NAME = "Quicksand-Medium";
+  static void ClearAll();
+
+  ~Font();
+  const std::string& Name() const { return m_name; }
+
+  // Metrics in UI units for a font size.
+  float Advance(char32_t ch, float size);
+  float Ascent(float size) const { return m_ascent * size; }
+  float Descent(float size) const { return m_descent * size; }  // positive, below the baseline
+  float LineHeight(float size) const { return m_lineSkip * size; }
+  float Kerning(char32_t left, char32_t right, float size);
+  bool HasGlyph(char32_t ch) const;
+  // The bold face of the same family ("<Family>-Bold"), or this font.
+  Font* Bold();
+
+  // Glyph pages for drawing at a pixel size (clamped to 4..256).
+  GlyphAtlas& AtlasFor(int pixelSize);
+
+ private:
+  Font() = default;
+  static constexpr int METRIC_SIZE = 200;
+
+  std::string m_name;
+  std::string m_file;
+  TTF_Font* m_metrics = nullptr;
+  float m_ascent = 0.f, m_descent = 0.f, m_lineSkip = 0.f;
+  std::array<float, 128> m_asciiAdvance{};
+  std::unordered_map<char32_t, float> m_advance;
+  std::unordered_map<int, std::pair<TTF_Font*, std::unique_ptr<GlyphAtlas>>> m_atlases;
+  Font* m_bold = nullptr;
+  bool m_boldSearched = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,177 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprites.h"
+
+namespace Engine {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex), "DrawVertex must match SDL_Vertex");
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color), "DrawVertex colour offset");
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord), "DrawVertex uv offset");
+
+std::size_t SdlRenderer::KeyHash::operator()(const TextureKey& k) const {
+  std::size_t h = std::hash<const void*>()(k.source);
+  h ^= static_cast<std::size_t>(k.variant + 1024) * 0x9E3779B97F4A7C15ull;
+  h ^= (static_cast<std::size_t>(k.kind) << 3) | (k.grey ? 1u : 0u);
+  return h;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    Log::Error(std::string("cannot create a renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto renderer = std::unique_ptr<SdlRenderer>(new SdlRenderer(r));
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) == 0) renderer->m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  return renderer;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(SDL_Surface* surface) {
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  if (!r) {
+    Log::Error(std::string("cannot create a software renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto renderer = std::unique_ptr<SdlRenderer>(new SdlRenderer(r));
+  renderer->m_software = true;
+  return renderer;
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [key, entry] : m_textures) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  }
+  if (m_renderer) SDL_DestroyRenderer(m_renderer);
+}
+
+void SdlRenderer::OutputSize(int& width, int& height) const { SDL_GetRendererOutputSize(m_renderer, &width, &height); }
+
+SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
+  if (key.kind == TextureKind::None) return nullptr;
+  auto it = m_textures.find(key);
+  if (key.kind == TextureKind::Sprite) {
+    if (it != m_textures.end()) return it->second.texture;
+    const auto* sprite = static_cast<const Sprite*>(key.source);
+    SDL_Surface* surface = Sprites::Surface(*sprite, key.variant, key.grey);
+    SDL_Texture* tex = surface ? SDL_CreateTextureFromSurface(m_renderer, surface) : nullptr;
+    if (tex) {
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    }
+    m_textures.emplace(key, Entry{tex, 0});
+    return tex;
+  }
+  // Glyph page: created once, refreshed when the atlas added glyphs to it.
+  auto* atlas = static_cast<GlyphAtlas*>(const_cast<void*>(key.source));
+  if (key.variant >= atlas->PageCount()) return nullptr;
+  SDL_Surface* page = atlas->Page(key.variant);
+  unsigned version = atlas->PageVersion(key.variant);
+  if (it == m_textures.end()) {
+    SDL_Texture* tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page->w, page->h);
+    if (tex) {
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+      SDL_UpdateTexture(tex, nullptr, page->pixels, page->pitch);
+    }
+    m_textures.emplace(key, Entry{tex, version});
+    return tex;
+  }
+  if (it->second.version != version && it->second.texture) {
+    SDL_UpdateTexture(it->second.texture, nullptr, page->pixels, page->pitch);
+    it->second.version = version;
+  }
+  return it->second.texture;
+}
+
+void SdlRenderer::Render(const DrawList& list, Color clear) {
+  auto byte = [](float f) { return static_cast<Uint8>(std::lround((f < 0.f ? 0.f : f > 1.f ? 1.f : f) * 255.f)); };
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(m_renderer, byte(clear.r), byte(clear.g), byte(clear.b), byte(clear.a));
+  SDL_RenderClear(m_renderer);
+  // Untextured geometry blends with the draw blend mode.
+  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+  const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
+  const int vertexCount = static_cast<int>(list.Vertices().size());
+  const int* indices = list.Indices().data();
+  for (const DrawCommand& cmd : list.Commands()) {
+    if (cmd.indexCount <= 0) continue;
+    if (cmd.clipped) {
+      SDL_Rect clip{static_cast<int>(std::floor(cmd.clip.x)), static_cast<int>(std::floor(cmd.clip.y)),
+                    static_cast<int>(std::ceil(cmd.clip.width)), static_cast<int>(std::ceil(cmd.clip.height))};
+      if (clip.w <= 0 || clip.h <= 0) continue;
+      SDL_RenderSetClipRect(m_renderer, &clip);
+    } else {
+      SDL_RenderSetClipRect(m_renderer, nullptr);
+    }
+    SDL_Texture* tex = TextureFor(cmd.texture);
+    if (cmd.texture.kind != TextureKind::None && !tex) continue;
+    if (tex && m_software) {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      RenderSplit(tex, vertices, indices + cmd.firstIndex, cmd.indexCount, static_cast<float>(tw > th ? tw : th));
+      continue;
+    }
+    SDL_RenderGeometry(m_renderer, tex, vertices, vertexCount, indices + cmd.firstIndex, cmd.indexCount);
+  }
+  SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+namespace {
+// SDL 2.26's software triangle filler overflows its fixed-point texture stepping
+// (and reads outside the texture) once twice a triangle's pixel area times the
+// texture's size passes about 2^29; split such triangles into quarters first.
+constexpr float kSoftwareLimit = 268435456.f;  // 2^28, half the point where it fails
+
+SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
+  SDL_Vertex m;
+  m.position.x = (a.position.x + b.position.x) * 0.5f;
+  m.position.y = (a.position.y + b.position.y) * 0.5f;
+  m.tex_coord.x = (a.tex_coord.x + b.tex_coord.x) * 0.5f;
+  m.tex_coord.y = (a.tex_coord.y + b.tex_coord.y) * 0.5f;
+  m.color.r = static_cast<Uint8>((a.color.r + b.color.r) / 2);
+  m.color.g = static_cast<Uint8>((a.color.g + b.color.g) / 2);
+  m.color.b = static_cast<Uint8>((a.color.b + b.color.b) / 2);
+  m.color.a = static_cast<Uint8>((a.color.a + b.color.a) / 2);
+  return m;
+}
+
+void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float texSize, int depth,
+           std::vector<SDL_Vertex>& out) {
+  float area2 = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                          (c.position.x - a.position.x) * (b.position.y - a.position.y));
+  if (area2 * texSize <= kSoftwareLimit || depth >= 10) {
+    out.push_back(a);
+    out.push_back(b);
+    out.push_back(c);
+    return;
+  }
+  SDL_Vertex ab = Mid(a, b), bc = Mid(b, c), ca = Mid(c, a);
+  Split(a, ab, ca, texSize, depth + 1, out);
+  Split(ab, b, bc, texSize, depth + 1, out);
+  Split(ca, bc, c, texSize, depth + 1, out);
+  Split(ab, bc, ca, texSize, depth + 1, out);
+}
+}  // namespace
+
+void SdlRenderer::RenderSplit(SDL_Texture* tex, const SDL_Vertex* vertices, const int* indices, int count,
+                              float texSize) {
+  m_split.clear();
+  for (int i = 0; i + 2 < count; i += 3) {
+    Split(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texSize, 0, m_split);
+  }
+  SDL_RenderGeometry(m_renderer, tex, m_split.data(), static_cast<int>(m_split.size()), nullptr, 0);
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(m_renderer); }
+
+}  // namespace Engine

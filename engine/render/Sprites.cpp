@@ -1,0 +1,249 @@
+#include "engine/render/Sprites.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kMinBucket = -16;  // 1/16 of the native size
+constexpr int kMaxBucket = 16;   // 16 times
+constexpr int kMaxTexture = 4096;
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+struct Atlas {
+  bool found = false;
+  std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
+};
+
+struct SurfaceKey {
+  const Sprite* sprite;
+  int bucket;
+  bool grey;
+  bool operator==(const SurfaceKey&) const = default;
+};
+struct SurfaceKeyHash {
+  std::size_t operator()(const SurfaceKey& k) const {
+    return std::hash<const void*>()(k.sprite) ^ (static_cast<std::size_t>(k.bucket + 64) << 1) ^ (k.grey ? 1u : 0u);
+  }
+};
+
+struct State {
+  std::map<std::string, Atlas, std::less<>> atlases;
+  std::set<std::string, std::less<>> reported;
+  std::unordered_map<SurfaceKey, SurfacePtr, SurfaceKeyHash> surfaces;
+  std::unordered_map<const Sprite*, std::string> svgText;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+void ReportOnce(const std::string& message) {
+  if (S().reported.insert(message).second) Log::Error(message);
+}
+
+// Width and height of an SVG from its root element (width/height, else viewBox).
+Vector2 SvgSize(const std::string& text) {
+  auto start = text.find("<svg");
+  if (start == std::string::npos) return {};
+  auto end = text.find('>', start);
+  std::string tag = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  auto number = [&](const char* attr) -> float {
+    std::regex re(std::string("\\s") + attr + "\\s*=\\s*\"\\s*([0-9.]+)");
+    std::smatch m;
+    if (std::regex_search(tag, m, re)) return std::strtof(m[1].str().c_str(), nullptr);
+    return 0.f;
+  };
+  float w = number("width"), h = number("height");
+  if (w <= 0.f || h <= 0.f) {
+    std::regex vb("viewBox\\s*=\\s*\"\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
+    std::smatch m;
+    if (std::regex_search(tag, m, vb)) {
+      w = std::strtof(m[1].str().c_str(), nullptr);
+      h = std::strtof(m[2].str().c_str(), nullptr);
+    }
+  }
+  return {w, h};
+}
+
+Atlas& LoadAtlas(std::string_view tag) {
+  State& s = S();
+  if (auto it = s.atlases.find(tag); it != s.atlases.end()) return it->second;
+  Atlas& atlas = s.atlases[std::string(tag)];
+  const std::string folder = "UI/Atlas/" + std::string(tag);
+  if (tag.empty() || tag.find("..") != std::string_view::npos ||
+      !Files::IsDirectory(Files::Join(Resources::ContentRoot(), folder))) {
+    ReportOnce("sprite atlas \"" + std::string(tag) + "\" not found (no folder " + folder + ")");
+    return atlas;
+  }
+  atlas.found = true;
+  nlohmann::json meta = nlohmann::json::object();
+  if (Resources::Exists(folder + "/atlas")) {
+    if (auto text = Resources::LoadText(folder + "/atlas")) {
+      meta = nlohmann::json::parse(*text, nullptr, false);
+      if (meta.is_discarded() || !meta.is_object()) {
+        Log::Error("sprite atlas \"" + std::string(tag) + "\": atlas.json is not a JSON object; borders ignored");
+        meta = nlohmann::json::object();
+      }
+    }
+  }
+  for (const std::string& name : Resources::List(folder)) {
+    if (name == "atlas") continue;
+    std::string file = Resources::Resolve(folder + "/" + name);
+    bool svg = file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
+    bool png = file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0;
+    if (!svg && !png) continue;
+    auto sprite = std::make_unique<Sprite>();
+    sprite->atlas = std::string(tag);
+    sprite->name = name;
+    sprite->file = file;
+    sprite->svg = svg;
+    if (svg) {
+      std::string error;
+      auto text = Files::ReadAll(file, &error);
+      if (!text) {
+        Log::Error("sprite \"" + std::string(tag) + "/" + name + "\": " + error);
+        continue;
+      }
+      sprite->size = SvgSize(*text);
+      if (sprite->size.x <= 0.f || sprite->size.y <= 0.f) {
+        Log::Error("sprite \"" + std::string(tag) + "/" + name + "\": the SVG has no width and height");
+        continue;
+      }
+      S().svgText[sprite.get()] = std::move(*text);
+    } else {
+      SDL_Surface* img = IMG_Load(file.c_str());
+      if (!img) {
+        Log::Error("sprite \"" + std::string(tag) + "/" + name + "\": " + IMG_GetError());
+        continue;
+      }
+      sprite->size = Vector2(static_cast<float>(img->w), static_cast<float>(img->h));
+      SDL_FreeSurface(img);
+    }
+    if (auto m = meta.find(name); m != meta.end() && m->is_object()) {
+      auto b = m->find("border");
+      if (b != m->end() && b->is_array() && b->size() == 4) {
+        for (int i = 0; i < 4; ++i) {
+          const auto& v = (*b)[static_cast<std::size_t>(i)];
+          if (v.is_number()) sprite->border[i] = std::max(0.f, v.get<float>());
+        }
+      }
+    }
+    atlas.sprites.emplace(name, std::move(sprite));
+  }
+  return atlas;
+}
+
+SDL_Surface* ToArgb(SDL_Surface* src) {
+  if (!src) return nullptr;
+  SDL_Surface* out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(src);
+  return out;
+}
+
+void MakeGrey(SDL_Surface* s) {
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 p = row[x];
+      Uint32 a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+      Uint32 l = (r * 77 + g * 150 + b * 29) >> 8;
+      row[x] = (a << 24) | (l << 16) | (l << 8) | l;
+    }
+  }
+  SDL_UnlockSurface(s);
+}
+
+}  // namespace
+
+const Sprite* Sprites::Get(std::string_view atlasTag, std::string_view name) {
+  Atlas& atlas = LoadAtlas(atlasTag);
+  if (!atlas.found) return nullptr;
+  auto it = atlas.sprites.find(name);
+  if (it == atlas.sprites.end()) {
+    ReportOnce("sprite \"" + std::string(name) + "\" not found in atlas \"" + std::string(atlasTag) + "\"");
+    return nullptr;
+  }
+  return it->second.get();
+}
+
+const Sprite* Sprites::Find(std::string_view reference) {
+  if (reference.empty()) return nullptr;
+  auto slash = reference.rfind('/');
+  if (slash == std::string_view::npos) {
+    ReportOnce("sprite reference \"" + std::string(reference) + "\" should be \"Atlas/sprite\"");
+    return nullptr;
+  }
+  return Get(reference.substr(0, slash), reference.substr(slash + 1));
+}
+
+bool Sprites::HasAtlas(std::string_view atlasTag) { return LoadAtlas(atlasTag).found; }
+
+float Sprites::BucketScale(int bucket) { return std::exp2(static_cast<float>(bucket) / 4.f); }
+
+int Sprites::BucketFor(const Sprite& sprite, float pixelScale) {
+  if (!sprite.svg) return 0;
+  if (!(pixelScale > 0.f)) pixelScale = 1.f;
+  int bucket = static_cast<int>(std::ceil(std::log2(pixelScale) * 4.f - 1e-4f));
+  bucket = std::clamp(bucket, kMinBucket, kMaxBucket);
+  float longest = std::max(sprite.size.x, sprite.size.y);
+  while (bucket > kMinBucket && longest * BucketScale(bucket) > kMaxTexture) --bucket;
+  return bucket;
+}
+
+SDL_Surface* Sprites::Surface(const Sprite& sprite, int bucket, bool grey) {
+  State& s = S();
+  SurfaceKey key{&sprite, bucket, grey};
+  if (auto it = s.surfaces.find(key); it != s.surfaces.end()) return it->second.get();
+  SDL_Surface* surface = nullptr;
+  if (grey) {
+    SDL_Surface* colour = Surface(sprite, bucket, false);
+    if (colour) {
+      surface = SDL_DuplicateSurface(colour);
+      if (surface) MakeGrey(surface);
+    }
+  } else if (sprite.svg) {
+    float scale = BucketScale(bucket);
+    int w = std::max(1, static_cast<int>(std::lround(sprite.size.x * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(sprite.size.y * scale)));
+    const std::string& text = s.svgText[&sprite];
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    surface = ToArgb(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_RWclose(rw);
+  } else {
+    surface = ToArgb(IMG_Load(sprite.file.c_str()));
+  }
+  if (!surface) ReportOnce("sprite \"" + sprite.atlas + "/" + sprite.name + "\" could not be rasterised: " + IMG_GetError());
+  s.surfaces.emplace(key, SurfacePtr(surface));
+  return surface;
+}
+
+void Sprites::Clear() {
+  State& s = S();
+  s.surfaces.clear();
+  s.svgText.clear();
+  s.atlases.clear();
+  s.reported.clear();
+}
+
+}  // namespace Engine
