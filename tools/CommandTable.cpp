@@ -1,3 +1,4 @@
+#include "tools/LevelCommands.h"
 #include "tools/ToolCommand.h"
 
 namespace Tools {
@@ -5,6 +6,7 @@ namespace Tools {
 // One line per command; the command's code lives in its own file.
 const std::vector<ToolCommand>& AllCommands() {
   static const std::vector<ToolCommand> commands = {
+      {"level", "dump", "FILE", RunLevelDump},
   };
   return commands;
 }
