@@ -4,4 +4,5 @@
 
 namespace Tools {
 int RunLevelDump(const Args& args);
+int RunBoardCover(const Args& args);
 }  // namespace Tools

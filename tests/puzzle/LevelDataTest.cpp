@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "puzzle/CellPosPrint.h"
 #include "puzzle/LevelData.h"
 #include "support/TempDir.h"
 
