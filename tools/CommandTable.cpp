@@ -7,6 +7,7 @@ namespace Tools {
 const std::vector<ToolCommand>& AllCommands() {
   static const std::vector<ToolCommand> commands = {
       {"level", "dump", "FILE", RunLevelDump},
+      {"level", "solve", "FILE [--limit N]", RunLevelSolve},
       {"board", "cover", "FILE --shape I --at X,Y", RunBoardCover},
   };
   return commands;

@@ -5,4 +5,5 @@
 namespace Tools {
 int RunLevelDump(const Args& args);
 int RunBoardCover(const Args& args);
+int RunLevelSolve(const Args& args);
 }  // namespace Tools
