@@ -1,5 +1,6 @@
 #include "tools/AudioSynth.h"
 #include "tools/SaveCommands.h"
+#include "tools/LevelCommands.h"
 #include "tools/ToolCommand.h"
 
 namespace Tools {
@@ -23,6 +24,9 @@ const std::vector<ToolCommand>& AllCommands() {
       {"audio", "synth", "OUTDIR", &AudioSynth},
       {"save", "decode", "FILE", &SaveDecode},
       {"save", "encode", "< JSON > FILE", &SaveEncode},
+      {"level", "dump", "FILE", RunLevelDump},
+      {"level", "solve", "FILE [--limit N]", RunLevelSolve},
+      {"board", "cover", "FILE --shape I --at X,Y", RunBoardCover},
   };
   return commands;
 }

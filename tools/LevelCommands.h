@@ -1,0 +1,9 @@
+// Entry points of the level and board commands of tessera-tool (one file each).
+#pragma once
+#include "tools/ToolCommand.h"
+
+namespace Tools {
+int RunLevelDump(const Args& args);
+int RunBoardCover(const Args& args);
+int RunLevelSolve(const Args& args);
+}  // namespace Tools

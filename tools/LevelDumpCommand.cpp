@@ -1,0 +1,28 @@
+// tessera-tool level dump FILE: the parsed level as one JSON object, or the format error.
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "tools/LevelFiles.h"
+#include "tools/ToolCommand.h"
+
+namespace Tools {
+
+int RunLevelDump(const Args& args) {
+  const Args files = Positionals(args, {});
+  if (files.size() != 1) {
+    std::fprintf(stderr, "usage: tessera-tool level dump FILE\n");
+    return 2;
+  }
+  std::string error;
+  auto level = LoadLevelFile(files[0], &error);
+  if (!level) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  std::printf(
+      "%s\n",
+      LevelToJson(*level).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
+  return 0;
+}
+
+}  // namespace Tools

@@ -1,0 +1,118 @@
+#include "tools/LevelFiles.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/io/Files.h"
+
+namespace Tools {
+namespace fs = std::filesystem;
+using Tessera::Blocks::LevelData;
+
+bool NaturalLess(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    const bool da = std::isdigit(static_cast<unsigned char>(a[i]));
+    const bool db = std::isdigit(static_cast<unsigned char>(b[j]));
+    if (da && db) {
+      std::size_t i2 = i, j2 = j;
+      while (i2 < a.size() && std::isdigit(static_cast<unsigned char>(a[i2]))) ++i2;
+      while (j2 < b.size() && std::isdigit(static_cast<unsigned char>(b[j2]))) ++j2;
+      std::string na = a.substr(i, i2 - i), nb = b.substr(j, j2 - j);
+      na.erase(0, std::min(na.find_first_not_of('0'), na.size() - 1));
+      nb.erase(0, std::min(nb.find_first_not_of('0'), nb.size() - 1));
+      if (na.size() != nb.size()) return na.size() < nb.size();
+      if (na != nb) return na < nb;
+      i = i2;
+      j = j2;
+    } else {
+      if (a[i] != b[j]) return a[i] < b[j];
+      ++i;
+      ++j;
+    }
+  }
+  return a.size() - i < b.size() - j;
+}
+
+std::optional<LevelData> LoadLevelFile(const std::string& path, std::string* error) {
+  std::string readError;
+  auto text = Engine::Files::ReadAll(path, &readError);
+  if (!text) {
+    if (error) *error = path + ": " + readError;
+    return std::nullopt;
+  }
+  const fs::path p(path);
+  std::string packId = p.parent_path().filename().string();
+  int levelIndex = 0;
+  const std::string stem = p.stem().string();
+  if (!stem.empty() && stem.size() < 9 &&
+      std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    levelIndex = std::max(0, std::stoi(stem) - 1);
+  }
+  LevelData level = LevelData::FromText(std::move(*text), packId, levelIndex);
+  std::string parseError;
+  if (!level.TryParse(&parseError)) {
+    if (error) *error = path + ": " + parseError;
+    return std::nullopt;
+  }
+  return level;
+}
+
+std::vector<std::string> CollectLevelFiles(const std::vector<std::string>& paths, std::string* error) {
+  std::vector<std::string> files;
+  for (const auto& path : paths) {
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec)) {
+      files.push_back(path);
+      continue;
+    }
+    if (!fs::is_directory(path, ec)) {
+      if (error) *error = path + ": no such file or folder";
+      return {};
+    }
+    std::vector<std::string> found;
+    for (fs::recursive_directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+      if (it->is_regular_file(ec)) found.push_back(it->path().string());
+    }
+    if (ec) {
+      if (error) *error = path + ": " + ec.message();
+      return {};
+    }
+    std::sort(found.begin(), found.end(), NaturalLess);
+    files.insert(files.end(), found.begin(), found.end());
+  }
+  return files;
+}
+
+nlohmann::ordered_json LevelToJson(const LevelData& level) {
+  nlohmann::ordered_json out;
+  out["timestamp"] = level.Timestamp();
+  out["levelType"] = static_cast<int>(level.Type());
+  out["hexagonOrientation"] = static_cast<int>(level.Orientation());
+  out["yCells"] = level.YCells();
+  out["xCells"] = level.XCells();
+  auto grid = nlohmann::ordered_json::array();
+  for (const auto& row : level.GridCellTypes()) {
+    auto r = nlohmann::ordered_json::array();
+    for (auto cell : row) r.push_back(static_cast<int>(cell));
+    grid.push_back(std::move(r));
+  }
+  out["gridCellTypes"] = std::move(grid);
+  auto shapes = nlohmann::ordered_json::array();
+  for (const auto& shape : level.Shapes()) {
+    nlohmann::ordered_json s;
+    s["index"] = shape.index;
+    s["bounds"] = {shape.bounds.x, shape.bounds.y, shape.bounds.width, shape.bounds.height};
+    auto cells = nlohmann::ordered_json::array();
+    for (const auto& c : shape.cellPositions) cells.push_back({c.x, c.y});
+    s["cellPositions"] = std::move(cells);
+    s["anchorFlipped"] = shape.IsAnchorFlipped();
+    shapes.push_back(std::move(s));
+  }
+  out["shapes"] = std::move(shapes);
+  return out;
+}
+
+}  // namespace Tools

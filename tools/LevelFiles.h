@@ -1,0 +1,28 @@
+// Level files on disk for the tools: reading one into a parsed LevelData, finding the
+// level files under a folder, and the JSON form of a parsed level.
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "puzzle/LevelData.h"
+
+namespace Tools {
+
+// Reads and parses a level file. The level is named as the game would name it: pack id =
+// the file's folder, level index = the file's number minus one ("p3/12.txt" is p3_11).
+// On failure returns nullopt and sets error to "FILE: reason".
+std::optional<Tessera::Blocks::LevelData> LoadLevelFile(const std::string& path, std::string* error);
+
+// Every regular file below each path (a path may itself be a file), sorted naturally.
+std::vector<std::string> CollectLevelFiles(const std::vector<std::string>& paths, std::string* error);
+
+// {"timestamp", "levelType", "hexagonOrientation", "yCells", "xCells", "gridCellTypes",
+//  "shapes": [{"index", "bounds": [x, y, w, h], "cellPositions": [[x, y], ...], "anchorFlipped"}]}
+nlohmann::ordered_json LevelToJson(const Tessera::Blocks::LevelData& level);
+
+// "2" before "10", so files 1..N come in level order.
+bool NaturalLess(const std::string& a, const std::string& b);
+
+}  // namespace Tools
