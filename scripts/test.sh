@@ -18,7 +18,7 @@ run_suite() {
 }
 
 echo "== optimised build"
-run_suite "$ROOT/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_BUILD_BENCH=ON
+run_suite "$ROOT/build/test" -DCMAKE_BUILD_TYPE=Release -DQUILLET_BUILD_BENCH=ON
 bash "$ROOT/scripts/content-checks.sh" "$ROOT/build/test/bin"
 
 echo "== sanitizer build"
