@@ -7,6 +7,8 @@ namespace Tools {
 const std::vector<ToolCommand>& AllCommands() {
   static const std::vector<ToolCommand> commands = {
       {"level", "dump", "FILE", RunLevelDump},
+      {"level", "validate", "PATH...", RunLevelValidate},
+      {"level", "generate", "RECIPE --out DIR [--pack ID]... [--check]", RunLevelGenerate},
       {"level", "solve", "FILE [--limit N]", RunLevelSolve},
       {"board", "cover", "FILE --shape I --at X,Y", RunBoardCover},
   };
