@@ -8,3 +8,6 @@ trap 'rm -rf "$DATA"' EXIT
 
 echo "-- quillet --headless --frames 120"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN/quillet" --headless --frames 120 --data-dir "$DATA"
+
+echo "-- tessera-tool level validate content/Levels"
+"$BIN/tessera-tool" level validate "$ROOT/content/Levels"
