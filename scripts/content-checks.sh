@@ -33,3 +33,5 @@ for src in "$ROOT"/content-src/Data/*.json; do
   fi
 done
 [[ "$tables_ok" == 1 ]] || exit 1
+echo "-- tessera-tool level validate content/Levels"
+"$BIN/tessera-tool" level validate "$ROOT/content/Levels"

@@ -25,6 +25,8 @@ const std::vector<ToolCommand>& AllCommands() {
       {"save", "decode", "FILE", &SaveDecode},
       {"save", "encode", "< JSON > FILE", &SaveEncode},
       {"level", "dump", "FILE", RunLevelDump},
+      {"level", "validate", "PATH...", RunLevelValidate},
+      {"level", "generate", "RECIPE --out DIR [--pack ID]... [--check]", RunLevelGenerate},
       {"level", "solve", "FILE [--limit N]", RunLevelSolve},
       {"board", "cover", "FILE --shape I --at X,Y", RunBoardCover},
   };

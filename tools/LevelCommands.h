@@ -6,4 +6,6 @@ namespace Tools {
 int RunLevelDump(const Args& args);
 int RunBoardCover(const Args& args);
 int RunLevelSolve(const Args& args);
+int RunLevelValidate(const Args& args);
+int RunLevelGenerate(const Args& args);
 }  // namespace Tools

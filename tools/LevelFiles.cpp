@@ -36,6 +36,10 @@ bool NaturalLess(const std::string& a, const std::string& b) {
   return a.size() - i < b.size() - j;
 }
 
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  return folder.empty() ? name : folder + "/" + name;
+}
+
 std::optional<LevelData> LoadLevelFile(const std::string& path, std::string* error) {
   std::string readError;
   auto text = Engine::Files::ReadAll(path, &readError);

@@ -22,6 +22,9 @@ std::vector<std::string> CollectLevelFiles(const std::vector<std::string>& paths
 //  "shapes": [{"index", "bounds": [x, y, w, h], "cellPositions": [[x, y], ...], "anchorFlipped"}]}
 nlohmann::ordered_json LevelToJson(const Tessera::Blocks::LevelData& level);
 
+// folder + "/" + name (folder may be empty).
+std::string JoinPath(const std::string& folder, const std::string& name);
+
 // "2" before "10", so files 1..N come in level order.
 bool NaturalLess(const std::string& a, const std::string& b);
 

@@ -10,9 +10,9 @@ namespace Tools {
 using Args = std::vector<std::string>;
 
 struct ToolCommand {
-  const char* group;  // "level", "save", "table", "prefs", "board"
-  const char* name;   // "dump", "validate", ...
-  const char* usage;  // arguments after "group name"
+  const char* group;   // "level", "save", "table", "prefs", "board"
+  const char* name;    // "dump", "validate", ...
+  const char* usage;   // arguments after "group name"
   int (*run)(const Args& args);
 };
 

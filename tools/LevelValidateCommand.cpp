@@ -1,0 +1,189 @@
+// tessera-tool level validate PATH...: checks level files (folders are searched below).
+// Every file must parse and pass the content checks, have a solution, and be a puzzle no
+// other file shows; the files of a pack folder must be named 1..N. Prints a summary per
+// pack on stdout and every fault as "FILE: fault" on stderr; exits 1 on any fault.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "puzzle/LevelChecks.h"
+#include "puzzle/Solver.h"
+#include "tools/LevelFiles.h"
+#include "tools/ToolCommand.h"
+
+namespace Tools {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Tessera::Blocks;
+
+// Solutions are counted up to this many; more are summarised as "10+".
+constexpr int SOLUTION_LIMIT = 10;
+// A level whose search needs more nodes than this is too hard to check and to play.
+constexpr std::int64_t NODE_LIMIT = 5'000'000;
+
+struct Range {
+  long long lo = 0, hi = 0;
+  bool any = false;
+  void Add(long long v) {
+    lo = any ? std::min(lo, v) : v;
+    hi = any ? std::max(hi, v) : v;
+    any = true;
+  }
+  std::string Text() const {
+    if (!any) return "-";
+    return lo == hi ? std::to_string(lo) : std::to_string(lo) + "-" + std::to_string(hi);
+  }
+};
+
+struct PackSummary {
+  int levels = 0;
+  std::set<std::string> kinds;
+  std::map<std::string, int> boards;  // "WxH" -> levels
+  Range shapes, shapeSize, holes, blocks;
+  int unique = 0, several = 0, many = 0;
+  std::vector<long long> nodes;
+};
+
+std::string KindName(const LevelData& level) {
+  switch (level.Type()) {
+    case LevelData::LevelType::Square:
+      return "square";
+    case LevelData::LevelType::Triangle:
+      return "triangle";
+    case LevelData::LevelType::Hexagon:
+      return level.IsVertHexagons() ? "hexagon-vertical" : "hexagon-horizontal";
+  }
+  return "kind " + std::to_string(static_cast<int>(level.Type()));
+}
+
+bool IsNumber(const std::string& s) {
+  return !s.empty() && s.size() < 9 &&
+         std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); }) && s[0] != '0';
+}
+
+}  // namespace
+
+int RunLevelValidate(const Args& args) {
+  const Args paths = Positionals(args, {});
+  if (paths.empty()) {
+    std::fprintf(stderr, "usage: tessera-tool level validate PATH...\n");
+    return 2;
+  }
+  std::string error;
+  const std::vector<std::string> files = CollectLevelFiles(paths, &error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  int faults = 0;
+  auto fault = [&faults](const std::string& file, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), text.c_str());
+    ++faults;
+  };
+
+  std::map<std::string, PackSummary, decltype(&NaturalLess)> packs(&NaturalLess);
+  std::map<std::string, std::vector<std::string>> folderStems;
+  std::unordered_map<std::string, std::string> seen;  // puzzle key -> first file
+  SolverOptions options;
+  options.solutionLimit = SOLUTION_LIMIT;
+  options.nodeLimit = NODE_LIMIT;
+
+  for (const auto& file : files) {
+    const fs::path p(file);
+    const std::string folder = p.parent_path().string();
+    if (p.extension() != ".txt") {
+      fault(file, "not a level file (level files end in .txt)");
+      continue;
+    }
+    folderStems[folder].push_back(p.stem().string());
+    auto level = LoadLevelFile(file, &error);
+    if (!level) {
+      fault(file, error.substr(std::min(error.size(), file.size() + 2)));
+      continue;
+    }
+    const auto levelFaults = LevelChecks::FindFaults(*level);
+    for (const auto& f : levelFaults) fault(file, f);
+    if (!levelFaults.empty()) continue;
+
+    const std::string key = LevelChecks::PuzzleKey(*level);
+    auto [it, added] = seen.try_emplace(key, file);
+    if (!added) fault(file, "the same puzzle as " + it->second);
+
+    const SolveResult r = Solve(*level, options);
+    if (!r.complete) {
+      fault(file, "the solver gave up after " + std::to_string(r.searchNodes) + " search nodes");
+    } else if (r.solutionCount == 0) {
+      fault(file, "no solution");
+    }
+
+    PackSummary& s = packs[folder];
+    ++s.levels;
+    s.kinds.insert(KindName(*level));
+    ++s.boards[std::to_string(level->XCells()) + "x" + std::to_string(level->YCells())];
+    s.shapes.Add(static_cast<long long>(level->Shapes().size()));
+    for (const auto& shape : level->Shapes())
+      s.shapeSize.Add(static_cast<long long>(shape.cellPositions.size()));
+    int holes = 0, blocks = 0;
+    for (const auto& row : level->GridCellTypes()) {
+      for (auto c : row) {
+        holes += c == LevelData::CellType::Blank;
+        blocks += c == LevelData::CellType::Block;
+      }
+    }
+    s.holes.Add(holes);
+    s.blocks.Add(blocks);
+    if (r.solutionCount == 1)
+      ++s.unique;
+    else if (r.solutionCount >= SOLUTION_LIMIT)
+      ++s.many;
+    else
+      ++s.several;
+    s.nodes.push_back(r.searchNodes);
+  }
+
+  // A pack is a folder of files 1..N: the game lists a pack's files in that order.
+  for (auto& [folder, stems] : folderStems) {
+    std::vector<int> numbers;
+    for (const auto& stem : stems) {
+      if (IsNumber(stem)) {
+        numbers.push_back(std::stoi(stem));
+      } else {
+        fault(Tools::JoinPath(folder, stem + ".txt"), "the file name is not a level number 1..N");
+      }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      if (numbers[i] != static_cast<int>(i) + 1) {
+        fault(folder, "level " + std::to_string(i + 1) + " is missing (the pack's files must be 1..N)");
+        break;
+      }
+    }
+  }
+
+  int levels = 0;
+  for (auto& [folder, s] : packs) {
+    levels += s.levels;
+    std::string kinds, boards;
+    for (const auto& k : s.kinds) kinds += (kinds.empty() ? "" : ",") + k;
+    for (const auto& [b, n] : s.boards)
+      boards += (boards.empty() ? "" : " ") + b + "(" + std::to_string(n) + ")";
+    std::sort(s.nodes.begin(), s.nodes.end());
+    const long long median = s.nodes.empty() ? 0 : s.nodes[s.nodes.size() / 2];
+    std::printf(
+        "%s: %d levels | %s | boards %s | shapes %s of %s cells | holes %s | blocks %s | solutions 1:%d "
+        "2-%d:%d %d+:%d | search nodes %lld-%lld median %lld\n",
+        folder.c_str(), s.levels, kinds.c_str(), boards.c_str(), s.shapes.Text().c_str(),
+        s.shapeSize.Text().c_str(), s.holes.Text().c_str(), s.blocks.Text().c_str(), s.unique,
+        SOLUTION_LIMIT - 1, s.several, SOLUTION_LIMIT, s.many, s.nodes.empty() ? 0LL : s.nodes.front(),
+        s.nodes.empty() ? 0LL : s.nodes.back(), median);
+  }
+  std::printf("%d levels in %zu packs, %d faults\n", levels, packs.size(), faults);
+  return faults == 0 ? 0 : 1;
+}
+
+}  // namespace Tools
