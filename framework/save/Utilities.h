@@ -1,9 +1,17 @@
-// Utilities: the JSON writer of the save file, its XOR scrambling and the device
-// clock. (The canvas helpers of the board live with the UI engine.)
+// Utilities: the JSON writer of the save file, its XOR scrambling, the device clock,
+// and the canvas helpers the board uses to move points between rectangles.
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+class Camera;
+class Canvas;
+class RectTransform;
+}  // namespace Engine
 
 namespace Tessera {
 
@@ -22,6 +30,15 @@ class Utilities {
 
   // Milliseconds (with fraction) from 1970-01-01 00:00 UTC to now, by the device clock.
   static double SystemTimeInMilliseconds();
+
+  // The first canvas on the rectangle's object or above it; null when there is none.
+  static Engine::Canvas* GetCanvas(const Engine::RectTransform& transform);
+  // That canvas's camera; null without a canvas or for a plain screen overlay.
+  static Engine::Camera* GetCanvasCamera(const Engine::RectTransform& canvasChild);
+  // The position of from's pivot in to's local space, measured from to's pivot, going
+  // through the screen with camera (null for an overlay canvas).
+  static Engine::Vector2 SwitchToRectTransform(const Engine::RectTransform& from, const Engine::RectTransform& to,
+                                               const Engine::Camera* camera);
 };
 
 }  // namespace Tessera
