@@ -196,6 +196,7 @@ void RecyclingListView::Configure(const nlohmann::json& fields) {
   float p[4] = {contentPadding.left, contentPadding.right, contentPadding.top, contentPadding.bottom};
   if (Json::ReadFour(fields, "contentPadding", p)) contentPadding = Padding{p[0], p[1], p[2], p[3]};
   Json::Read(fields, "reversed", reversed);
+  if (Json::Read(fields, "itemCount", m_count)) m_count = std::max(0, m_count);
   Json::Read(fields, "cellTemplate", m_templatePath);
   Json::Read(fields, "cellResource", m_resource);
 }

@@ -60,7 +60,8 @@ class RecyclingListView : public Component {
   ScrollRect* Scroll() const;
 
   // "defaultCellSize", "spacing", "contentPadding": [l, r, t, b], "reversed",
-  // "cellTemplate": path of a node to copy, "cellResource": template path
+  // "cellTemplate": path of a node to copy, "cellResource": template path,
+  // "itemCount": items to show before code sets the count
   void Configure(const nlohmann::json& fields) override;
   void ResolveReferences(SceneObject& root) override;
 
