@@ -73,7 +73,8 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextOnlyWhileFocused) {
   Step();
   EXPECT_EQ(field->GetText(), "ab<b>\xC3\xA9");
   EXPECT_EQ(TextOf("UI/Field/Text"), "ab<b>\xC3\xA9");
-  EXPECT_FALSE(root->Find("Text")->GetComponent<Text>()->RichTextEnabled()) << "typed mark-up is shown as typed";
+  EXPECT_FALSE(root->Find("Text")->GetComponent<Text>()->RichTextEnabled())
+      << "typed mark-up is shown as typed";
   Key(SDLK_BACKSPACE);
   Step();
   EXPECT_EQ(field->GetText(), "ab<b>");
@@ -84,7 +85,8 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextOnlyWhileFocused) {
 }
 
 TEST_F(ControlsTest, AnimatorPlaysKeyframesOnTriggers) {
-  SceneObject* root = Build(R"({"name": "Popup", "components": [{"type": "Animator", "triggers": {"Show": "Pop"},
+  SceneObject* root =
+      Build(R"({"name": "Popup", "components": [{"type": "Animator", "triggers": {"Show": "Pop"},
       "clips": {"Pop": {"tracks": [{"path": "Frame", "property": "scale", "keys": [[0, 0], [0.5, 1.2], [1, 1]]},
                                    {"path": "", "property": "y", "keys": [[0, -100], [1, 0]]}]}}}],
       "children": [{"name": "Frame"}]})");
@@ -152,7 +154,8 @@ TEST_F(ControlsTest, MissingSpriteAndReferenceAreLoggedOnceAndDrawNothing) {
   ASSERT_NE(root, nullptr);
   Build(R"({"name": "Again", "components": [{"type": "Image", "sprite": "NoSuchAtlas/x"}]})");
   int atlasLines = 0;
-  for (const auto& line : LogLines()) atlasLines += line.find("sprite atlas \"NoSuchAtlas\" not found") != std::string::npos;
+  for (const auto& line : LogLines())
+    atlasLines += line.find("sprite atlas \"NoSuchAtlas\" not found") != std::string::npos;
   EXPECT_EQ(atlasLines, 1);
   EXPECT_TRUE(Logged("sprite \"no_such_sprite\" not found in atlas \"Common\""));
   EXPECT_TRUE(Logged("reference \"Nowhere\" (graphic of Toggle"));
