@@ -1,6 +1,6 @@
-// ButtonSound: gives a button its click sound. The button calls OnClick() on every
-// click; it plays soundId one-shot when a SoundManager is in the scene, and does
-// nothing (silently) when there is none.
+// ButtonSound: gives a button its click sound. When it wakes it listens to the click
+// of the Button on its object; every click plays soundId one-shot when a SoundManager
+// is in the scene, and does nothing (silently) when there is none.
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -19,6 +19,9 @@ class ButtonSound : public Engine::Component {
 
   // "soundId".
   void Configure(const nlohmann::json& fields) override;
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace Tessera

@@ -14,6 +14,7 @@
 #include "framework/save/SaveManager.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "engine/gui/Button.h"
 #include "ui/sound/ButtonSound.h"
 #include "ui/sound/SoundManager.h"
 
@@ -142,15 +143,17 @@ TEST_F(SoundManagerTest, SwitchesAreSavedInTheirSectionAndReadByTheNextRun) {
   EXPECT_TRUE(sounds->LoopingAudioSources().empty());  // music off: it does not start
 }
 
-TEST_F(SoundManagerTest, ButtonSoundPlaysItsSoundOnlyWhenAManagerExists) {
-  auto* button = Engine::SceneObject::Create("Button")->AddComponent<ButtonSound>();
-  button->soundId = "shape-selected";
-  button->OnClick();
+TEST_F(SoundManagerTest, ButtonSoundPlaysItsSoundOnClicksOnlyWhenAManagerExists) {
+  Engine::SceneObject* object = Engine::SceneObject::Create("Button");
+  auto* button = object->AddComponent<Engine::Button>();
+  auto* sound = object->AddComponent<ButtonSound>();
+  sound->soundId = "shape-selected";
+  button->Press();
   EXPECT_EQ(Children("sound_shape-selected"), 1);
 
   EndRun();
   const std::size_t lines = LogLines().size();
-  button->OnClick();
+  button->Press();
   EXPECT_EQ(LogLines().size(), lines);  // nothing played, nothing logged
 }
 
