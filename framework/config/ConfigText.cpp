@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/util/Utf16.h"
+
 #ifndef QUILLET_CONFIG_KEY
 #error "QUILLET_CONFIG_KEY must be defined by the build (see CMakeLists.txt)"
 #endif
@@ -23,12 +25,6 @@ static_assert(Utf16Units(QUILLET_CONFIG_KEY) == ConfigText::KEY_LENGTH,
 
 constexpr char16_t BOM = 0xFEFF;
 
-bool IsHighSurrogate(char32_t u) {
-  return u >= 0xD800 && u <= 0xDBFF;
-}
-bool IsLowSurrogate(char32_t u) {
-  return u >= 0xDC00 && u <= 0xDFFF;
-}
 
 void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
@@ -44,86 +40,10 @@ const std::u16string& ConfigText::BuildKey() {
 
 std::optional<std::u16string> ConfigText::DecodeUtf8(std::string_view bytes, bool allowLoneSurrogates,
                                                      std::string* error) {
-  std::u16string out;
-  out.reserve(bytes.size());
-  const std::size_t n = bytes.size();
-  std::size_t i = 0;
-  auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
-  auto fail = [&](const char* what) {
-    SetError(error, std::string("not valid UTF-8 at byte ") + std::to_string(i) + " (" + what + ")");
-    return std::nullopt;
-  };
-  while (i < n) {
-    const unsigned char b0 = byte(i);
-    std::size_t length;
-    char32_t cp;
-    if (b0 < 0x80) {
-      out.push_back(b0);
-      ++i;
-      continue;
-    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
-      length = 2;
-      cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      length = 3;
-      cp = b0 & 0x0F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      length = 4;
-      cp = b0 & 0x07;
-    } else {
-      return fail("bad lead byte");
-    }
-    if (n - i < length) return fail("truncated sequence");
-    for (std::size_t k = 1; k < length; ++k) {
-      const unsigned char b = byte(i + k);
-      if ((b & 0xC0) != 0x80) return fail("missing continuation byte");
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    if ((length == 3 && cp < 0x800) || (length == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
-      return fail("overlong or out of range");
-    }
-    if ((IsHighSurrogate(cp) || IsLowSurrogate(cp)) && !allowLoneSurrogates) return fail("surrogate");
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(cp));
-    }
-    i += length;
-  }
-  return out;
+  return Engine::Utf16::FromUtf8(bytes, Engine::Utf16::OnMalformed::Fail, allowLoneSurrogates, error);
 }
 
-std::string ConfigText::EncodeUtf8(std::u16string_view units) {
-  std::string out;
-  out.reserve(units.size() * 3 / 2 + 4);
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    char32_t cp = units[i];
-    // A high surrogate followed by a low one is one character; any other surrogate
-    // stands alone and is written as its own three-byte form.
-    if (IsHighSurrogate(cp) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-      ++i;
-    }
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-  }
-  return out;
-}
+std::string ConfigText::EncodeUtf8(std::u16string_view units) { return Engine::Utf16::ToUtf8(units); }
 
 bool ConfigText::IsWhiteSpace(char16_t u) {
   return (u >= 0x09 && u <= 0x0D) || u == 0x20 || u == 0x85 || u == 0xA0 || u == 0x1680 ||
