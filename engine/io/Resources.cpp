@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 const char* const kExtensions[] = {"", ".json", ".txt", ".svg", ".png", ".wav", ".ogg", ".ttf", ".bytes"};
 
-// "2" sorts before "10": digit runs compare by value.
-bool NaturalLess(const std::string& a, const std::string& b) {
+}  // namespace
+
+bool Resources::NaturalLess(const std::string& a, const std::string& b) {
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
     if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
@@ -39,7 +40,6 @@ bool NaturalLess(const std::string& a, const std::string& b) {
   }
   return a.size() - i < b.size() - j;
 }
-}  // namespace
 
 void Resources::SetContentRoot(const std::string& dir) {
   s_contentRoot = dir;

@@ -34,6 +34,9 @@ class Resources {
   // naturally ("2" before "10").
   static std::vector<std::string> List(const std::string& resourceFolder);
 
+  // "2" sorts before "10": runs of digits compare by value.
+  static bool NaturalLess(const std::string& a, const std::string& b);
+
   // Forgets cached lookups (tests that swap content roots).
   static void ClearCache();
 

@@ -4,7 +4,7 @@
 
 #include "engine/io/Files.h"
 #include "support/TempDir.h"
-#include "tools/RunTool.h"
+#include "support/RunTool.h"
 
 namespace {
 

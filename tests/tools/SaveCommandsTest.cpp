@@ -7,20 +7,16 @@
 #include "engine/io/Files.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/Utilities.h"
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 namespace {
 
-// Runs a shell command and returns its stdout; rc receives the exit status.
+// Stdout of a shell command; rc receives its exit code.
 std::string RunShell(const std::string& command, int* rc) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  *rc = pclose(pipe);
-  return out;
+  ShellRun run = ::RunShell(command);
+  *rc = run.exitCode;
+  return run.out;
 }
 
 const std::string kTool = std::string(QUILLET_BIN_DIR) + "/tessera-tool";

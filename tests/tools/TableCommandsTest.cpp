@@ -9,30 +9,14 @@
 #include "engine/io/Resources.h"
 #include "framework/config/ConfigMgr.h"
 #include "framework/config/ConfigText.h"
+#include "support/RunTool.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using Engine::Files;
 
-struct ToolRun {
-  int exitCode;
-  std::string out;
-};
-
-// Runs tessera-tool in its own process, as a person would; stderr is dropped.
-ToolRun Tool(const std::string& arguments) {
-  const std::string command = std::string(QUILLET_BIN_DIR) + "/tessera-tool " + arguments + " 2>/dev/null";
-  ToolRun run{-1, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+ToolRun Tool(const std::string& arguments) { return ToolLine(arguments); }
 
 struct AwkwardRow : AbstractConfig {
   static constexpr const char* TABLE_NAME = "Awkward";

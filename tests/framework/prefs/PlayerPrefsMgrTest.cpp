@@ -12,6 +12,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/util/Crypto.h"
 #include "framework/prefs/PlayerPrefsMgr.h"
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -24,14 +25,8 @@ struct ShellResult {
 };
 
 ShellResult Shell(const std::string& command) {
-  ShellResult result{-1, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-  result.status = pclose(pipe);
-  return result;
+  ShellRun run = RunShell(command);
+  return {run.exitCode, std::move(run.out)};
 }
 
 // Hex of bytes, computed by the shell rather than by our own code.
