@@ -33,3 +33,17 @@ for src in "$ROOT"/content-src/Data/*.json; do
   fi
 done
 [[ "$tables_ok" == 1 ]] || exit 1
+
+echo "-- quillet --headless --scene Gallery --frames 10 --screenshot"
+SHOT="$DATA/gallery.png"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN/quillet" --headless --scene Gallery --frames 10 \
+  --screenshot "$SHOT" --data-dir "$DATA"
+if [ ! -s "$SHOT" ]; then
+  echo "content-checks: the Gallery screenshot was not written" >&2
+  exit 1
+fi
+# A blank frame compresses to a few hundred bytes; the gallery is far larger.
+if [ "$(stat -c %s "$SHOT")" -lt 20000 ]; then
+  echo "content-checks: the Gallery screenshot looks blank" >&2
+  exit 1
+fi

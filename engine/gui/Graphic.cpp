@@ -23,7 +23,7 @@ float DrawContext::PixelScale(const RectTransform& rect) const {
 }
 
 void ToBytes(const Color& c, DrawVertex& v) {
-  auto byte = [](float f) { return static_cast<std::uint8_t>(std::lround(std::clamp(f, 0.f, 1.f) * 255.f)); };
+  auto byte = [](float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); };
   v.r = byte(c.r);
   v.g = byte(c.g);
   v.b = byte(c.b);
@@ -58,6 +58,8 @@ void Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, co
                        const TextureKey& texture) const {
   const Matrix2D& m = Rect().WorldMatrix();
   DrawVertex v[4];
+  ToBytes(color, v[0]);
+  v[1] = v[2] = v[3] = v[0];
   const Vector2 corners[4] = {{local.XMin(), local.YMin()},
                               {local.XMin(), local.YMax()},
                               {local.XMax(), local.YMax()},
@@ -70,7 +72,6 @@ void Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, co
     v[i].y = p.y;
     v[i].u = uvs[i].x;
     v[i].v = uvs[i].y;
-    ToBytes(color, v[i]);
   }
   ctx.list->AddQuad(texture, v);
 }

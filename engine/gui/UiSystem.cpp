@@ -71,13 +71,28 @@ bool HierarchyBefore(const SceneObject* a, const SceneObject* b) {
   return chainA[ia]->SiblingIndex() < chainB[ib]->SiblingIndex();
 }
 
+// Stable and in place: std::stable_sort may allocate, and these lists are short
+// and nearly sorted from one frame to the next.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& v, Less less) {
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    T item = v[i];
+    std::size_t j = i;
+    while (j > 0 && less(item, v[j - 1])) {
+      v[j] = v[j - 1];
+      --j;
+    }
+    v[j] = item;
+  }
+}
+
 void SortLayers() {
   State& s = S();
   s.layers.clear();
   for (Canvas* c : s.canvases) {
     if (c->IsActiveAndEnabled() && c->IsLayer()) s.layers.push_back(c);
   }
-  std::stable_sort(s.layers.begin(), s.layers.end(), [](Canvas* a, Canvas* b) {
+  InsertionSort(s.layers, [](Canvas* a, Canvas* b) {
     int ma = a->GetRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
     int mb = b->GetRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
     if (ma != mb) return ma < mb;
@@ -285,8 +300,7 @@ void UiSystem::RunLayout() {
   // so work on a snapshot of (depth, controller).
   s.ordered.clear();
   for (LayoutController* lc : s.controllers) s.ordered.emplace_back(Depth(lc->Owner()), lc);
-  std::stable_sort(s.ordered.begin(), s.ordered.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  InsertionSort(s.ordered, [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < s.ordered.size(); ++i) {
     LayoutController* lc = s.ordered[i].second;
     // Skip one disabled by an earlier controller in this pass.
