@@ -2,6 +2,7 @@
 #include "engine/gui/UiComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/save/SaveManager.h"
+#include "framework/views/ViewCatalog.h"
 #include "ui/sound/ButtonSound.h"
 #include "ui/sound/SoundManager.h"
 
@@ -13,6 +14,8 @@ void RegisterAllTypes() {
   ComponentRegistry::Register<Tessera::SaveManager>("SaveManager");
   ComponentRegistry::Register<Tessera::SoundManager>("SoundManager");
   ComponentRegistry::Register<Tessera::ButtonSound>("ButtonSound");
+  Tessera::RegisterViewComponents();
+  Tessera::RegisterViews();
 }
 
 }  // namespace Desktop
