@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScalerMatchTest,
                          ::testing::Values(ScreenCase{1080, 1920, 0.f}, ScreenCase{1080, 1900, 1.f},
                                            ScreenCase{1080, 2340, 0.f}, ScreenCase{1536, 2048, 1.f},
                                            ScreenCase{720, 1280, 0.f}),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<ScreenCase>& p) {
+                           return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });
 
 class ViewPartsTest : public ViewHarness {
