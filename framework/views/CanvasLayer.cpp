@@ -41,11 +41,17 @@ IView* CanvasLayer::Add(IView* view) {
   return view;
 }
 
-bool CanvasLayer::Remove(IView* view) { return EraseView(view); }
+bool CanvasLayer::Remove(IView* view) {
+  return EraseView(view);
+}
 
-bool CanvasLayer::Clear(IView* view) { return EraseView(view); }
+bool CanvasLayer::Clear(IView* view) {
+  return EraseView(view);
+}
 
-IView* CanvasLayer::GetLast() const { return viewList.empty() ? nullptr : viewList.back(); }
+IView* CanvasLayer::GetLast() const {
+  return viewList.empty() ? nullptr : viewList.back();
+}
 
 void CanvasLayer::Back() {
   if (IView* top = GetLast()) top->Back();

@@ -70,7 +70,9 @@ void Dialog::Close() {
                      .OnComplete([this] { AfterClose(); });
 }
 
-void Dialog::AfterClose() { BaseView::Close(); }
+void Dialog::AfterClose() {
+  BaseView::Close();
+}
 
 void Dialog::Back() {
   Engine::SceneObject* blank = m_Blank.Get();

@@ -4,6 +4,8 @@
 
 namespace Tessera {
 
-void DontDestroyBehaviour::Awake() { Owner()->DontDestroyOnLoad(); }
+void DontDestroyBehaviour::Awake() {
+  Owner()->DontDestroyOnLoad();
+}
 
 }  // namespace Tessera

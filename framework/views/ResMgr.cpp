@@ -9,14 +9,18 @@
 
 namespace Tessera {
 
-const Engine::Sprite* SpriteAtlas::GetSprite(const std::string& name) const { return Engine::Sprites::Get(m_tag, name); }
+const Engine::Sprite* SpriteAtlas::GetSprite(const std::string& name) const {
+  return Engine::Sprites::Get(m_tag, name);
+}
 
 ResMgr& ResMgr::Instance() {
   static ResMgr* instance = new ResMgr();
   return *instance;
 }
 
-std::optional<std::string> ResMgr::LoadAsset(const std::string& path) const { return Engine::Resources::LoadText(path); }
+std::optional<std::string> ResMgr::LoadAsset(const std::string& path) const {
+  return Engine::Resources::LoadText(path);
+}
 
 std::shared_ptr<const nlohmann::json> ResMgr::LoadTemplate(const std::string& path) const {
   std::string error;
@@ -38,7 +42,8 @@ const SpriteAtlas* ResMgr::LoadAtlas(const std::string& tag) {
   return m_atlases.emplace(tag, std::make_unique<SpriteAtlas>(tag)).first->second.get();
 }
 
-const Engine::Sprite* ResMgr::LoadSpriteWithAtlas(const std::string& atlasName, const std::string& spriteName) {
+const Engine::Sprite* ResMgr::LoadSpriteWithAtlas(const std::string& atlasName,
+                                                  const std::string& spriteName) {
   const SpriteAtlas* atlas = LoadAtlas(atlasName);
   return atlas ? atlas->GetSprite(spriteName) : nullptr;
 }

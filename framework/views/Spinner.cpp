@@ -9,11 +9,14 @@
 
 namespace Tessera {
 
-void Spinner::Configure(const nlohmann::json& fields) { Engine::Json::Read(fields, "degreesPerSecond", degreesPerSecond); }
+void Spinner::Configure(const nlohmann::json& fields) {
+  Engine::Json::Read(fields, "degreesPerSecond", degreesPerSecond);
+}
 
 void Spinner::Update() {
   Engine::RectTransform& r = Rect();
-  const float angle = std::fmod(r.LocalRotationZ() + degreesPerSecond * Engine::Time::UnscaledDeltaTime(), 360.f);
+  const float angle =
+      std::fmod(r.LocalRotationZ() + degreesPerSecond * Engine::Time::UnscaledDeltaTime(), 360.f);
   r.SetLocalRotationZ(angle);
 }
 

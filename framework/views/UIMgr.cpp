@@ -29,29 +29,41 @@ constexpr const char* LAYER_FIELDS[VIEW_TYPE_COUNT] = {"MainCanvas",       "Dial
                                                        "TransitionCanvas", "OtherCanvas",  "ToastCanvas"};
 
 // The back key goes to the first of these layers that shows a view.
-constexpr EViewType BACK_ORDER[] = {EViewType::Transition, EViewType::Guide, EViewType::Dialog, EViewType::Main};
+constexpr EViewType BACK_ORDER[] = {EViewType::Transition, EViewType::Guide, EViewType::Dialog,
+                                    EViewType::Main};
 
-constexpr int Index(EViewType type) { return static_cast<int>(type); }
+constexpr int Index(EViewType type) {
+  return static_cast<int>(type);
+}
 
 }  // namespace
 
 const char* ToString(EViewType type) {
   switch (type) {
-    case EViewType::Main: return "Main";
-    case EViewType::Dialog: return "Dialog";
-    case EViewType::Guide: return "Guide";
-    case EViewType::Transition: return "Transition";
-    case EViewType::Other: return "Other";
-    case EViewType::Toast: return "Toast";
+    case EViewType::Main:
+      return "Main";
+    case EViewType::Dialog:
+      return "Dialog";
+    case EViewType::Guide:
+      return "Guide";
+    case EViewType::Transition:
+      return "Transition";
+    case EViewType::Other:
+      return "Other";
+    case EViewType::Toast:
+      return "Toast";
   }
   return "?";
 }
 
 const char* ToString(EViewState state) {
   switch (state) {
-    case EViewState::None: return "None";
-    case EViewState::Open: return "Open";
-    case EViewState::Close: return "Close";
+    case EViewState::None:
+      return "None";
+    case EViewState::Open:
+      return "Open";
+    case EViewState::Close:
+      return "Close";
   }
   return "?";
 }
@@ -59,13 +71,16 @@ const char* ToString(EViewState state) {
 UIMgr::UIMgr() = default;
 UIMgr::~UIMgr() = default;
 
-UIMgr* UIMgr::Instance() { return g_instance.Get(); }
+UIMgr* UIMgr::Instance() {
+  return g_instance.Get();
+}
 
 void UIMgr::Configure(const nlohmann::json& fields) {
   for (int i = 0; i < VIEW_TYPE_COUNT; ++i) Engine::Json::Read(fields, LAYER_FIELDS[i], m_layerPaths[i]);
   Engine::Json::Read(fields, "mat_Grey", mat_Grey);
   if (!mat_Grey.empty() && mat_Grey != GREY_MATERIAL) {
-    Engine::Log::Warning("[UIMgr] unknown material \"" + mat_Grey + "\" for mat_Grey; greyed controls stay as they are");
+    Engine::Log::Warning("[UIMgr] unknown material \"" + mat_Grey +
+                         "\" for mat_Grey; greyed controls stay as they are");
   }
 }
 
@@ -109,8 +124,8 @@ void UIMgr::ApplyScalerMatch() {
 }
 
 void UIMgr::CreateLayers() {
-  const Engine::Ref<Engine::SceneObject>* refs[VIEW_TYPE_COUNT] = {&MainCanvas,       &DialogCanvas, &GuideCanvas,
-                                                                   &TransitionCanvas, &OtherCanvas,  &ToastCanvas};
+  const Engine::Ref<Engine::SceneObject>* refs[VIEW_TYPE_COUNT] = {
+      &MainCanvas, &DialogCanvas, &GuideCanvas, &TransitionCanvas, &OtherCanvas, &ToastCanvas};
   for (int i = 0; i < VIEW_TYPE_COUNT; ++i) {
     if (!*refs[i]) {
       Engine::Log::Error(Engine::Log::Format("[UIMgr] no layer root set for ", LAYER_FIELDS[i],
@@ -138,17 +153,31 @@ RecordCanvasLayer* UIMgr::MainLayer() const {
 Engine::SceneObject* UIMgr::LayerRoot(EViewType type) const {
   Engine::SceneObject* root = nullptr;
   switch (type) {
-    case EViewType::Dialog: root = DialogCanvas.Get(); break;
-    case EViewType::Guide: root = GuideCanvas.Get(); break;
-    case EViewType::Transition: root = TransitionCanvas.Get(); break;
-    case EViewType::Other: root = OtherCanvas.Get(); break;
-    case EViewType::Toast: root = ToastCanvas.Get(); break;
-    default: root = MainCanvas.Get(); break;
+    case EViewType::Dialog:
+      root = DialogCanvas.Get();
+      break;
+    case EViewType::Guide:
+      root = GuideCanvas.Get();
+      break;
+    case EViewType::Transition:
+      root = TransitionCanvas.Get();
+      break;
+    case EViewType::Other:
+      root = OtherCanvas.Get();
+      break;
+    case EViewType::Toast:
+      root = ToastCanvas.Get();
+      break;
+    default:
+      root = MainCanvas.Get();
+      break;
   }
   return root ? root : Owner();
 }
 
-Engine::Canvas* UIMgr::RootCanvas() const { return m_rootCanvas.Get(); }
+Engine::Canvas* UIMgr::RootCanvas() const {
+  return m_rootCanvas.Get();
+}
 
 // --- The view cache ---------------------------------------------------------------
 
@@ -223,10 +252,12 @@ Engine::SceneObject* UIMgr::LoadView(IView* view) {
   }
   if (dynamic_cast<Dialog*>(view)) {
     if (go->ChildCount() != 1) {
-      Engine::Log::Warning(Engine::Log::Format("[UIMgr] LoadView | a dialog template holds one child, its frame: ",
-                                               path, " has ", go->ChildCount()));
+      Engine::Log::Warning(
+          Engine::Log::Format("[UIMgr] LoadView | a dialog template holds one child, its frame: ", path,
+                              " has ", go->ChildCount()));
     }
-    if (Engine::SceneObject* mask = Engine::NodeTree::Instantiate(MASK_TEMPLATE, go)) mask->SetAsFirstSibling();
+    if (Engine::SceneObject* mask = Engine::NodeTree::Instantiate(MASK_TEMPLATE, go))
+      mask->SetAsFirstSibling();
     Engine::NodeTree::Instantiate(BLANK_TEMPLATE, go);
   }
   return go;
@@ -234,7 +265,8 @@ Engine::SceneObject* UIMgr::LoadView(IView* view) {
 
 IView* UIMgr::ShowView(IView* view) {
   if (!view) return nullptr;
-  if (view->ClassName() != "Toast") Analytics::UploadWithDate("puzzle_interface_show", view->ClassName(), "", "");
+  if (view->ClassName() != "Toast")
+    Analytics::UploadWithDate("puzzle_interface_show", view->ClassName(), "", "");
   CanvasLayer* layer = Layer(view->ViewType());
   return layer ? layer->ShowView(view) : nullptr;
 }
@@ -309,18 +341,18 @@ void UIMgr::ResetGraphic(Engine::Graphic* graphic) const {
 
 // --- Reward fly animation --------------------------------------------------------------
 
-Engine::Sequence UIMgr::TokenAnim(Engine::SceneObject* parent, Engine::Vector2 start, Engine::Vector2 end, int count,
-                                  std::function<void()> onComplete) {
+Engine::Sequence UIMgr::TokenAnim(Engine::SceneObject* parent, Engine::Vector2 start, Engine::Vector2 end,
+                                  int count, std::function<void()> onComplete) {
   return StepAnim("Prefabs/Token", ENotice::LotteryTween, parent, start, end, count, std::move(onComplete));
 }
 
-Engine::Sequence UIMgr::CashAnim(Engine::SceneObject* parent, Engine::Vector2 start, Engine::Vector2 end, int count,
-                                 std::function<void()> onComplete) {
+Engine::Sequence UIMgr::CashAnim(Engine::SceneObject* parent, Engine::Vector2 start, Engine::Vector2 end,
+                                 int count, std::function<void()> onComplete) {
   return StepAnim("Prefabs/Cash", ENotice::LotteryTween, parent, start, end, count, std::move(onComplete));
 }
 
-Engine::Sequence UIMgr::GemsAnim(Engine::SceneObject* parent, Engine::Vector2 start, Engine::Vector2 end, int count,
-                                 std::function<void()> onComplete) {
+Engine::Sequence UIMgr::GemsAnim(Engine::SceneObject* parent, Engine::Vector2 start, Engine::Vector2 end,
+                                 int count, std::function<void()> onComplete) {
   return StepAnim("Prefabs/Gems", ENotice::GemsTween, parent, start, end, count, std::move(onComplete));
 }
 

@@ -107,12 +107,12 @@ class UIMgr : public Engine::Component {
   // Reward icons flying from start to end (anchored positions under parent), one
   // every 0.1 s, 1 s each; onComplete runs when the last has landed. The sequence
   // plays at once and is returned.
-  static Engine::Sequence TokenAnim(Engine::SceneObject* parent, Engine::Vector2 start, Engine::Vector2 end, int count,
-                                    std::function<void()> onComplete = {});
-  static Engine::Sequence CashAnim(Engine::SceneObject* parent, Engine::Vector2 start, Engine::Vector2 end, int count,
-                                   std::function<void()> onComplete = {});
-  static Engine::Sequence GemsAnim(Engine::SceneObject* parent, Engine::Vector2 start, Engine::Vector2 end, int count,
-                                   std::function<void()> onComplete = {});
+  static Engine::Sequence TokenAnim(Engine::SceneObject* parent, Engine::Vector2 start, Engine::Vector2 end,
+                                    int count, std::function<void()> onComplete = {});
+  static Engine::Sequence CashAnim(Engine::SceneObject* parent, Engine::Vector2 start, Engine::Vector2 end,
+                                   int count, std::function<void()> onComplete = {});
+  static Engine::Sequence GemsAnim(Engine::SceneObject* parent, Engine::Vector2 start, Engine::Vector2 end,
+                                   int count, std::function<void()> onComplete = {});
 
   Engine::Canvas* RootCanvas() const;
   CanvasLayer* Layer(EViewType type) const;

@@ -9,7 +9,9 @@ std::unordered_map<std::string, ViewRegistry::Factory>& ViewRegistry::Table() {
   return table;
 }
 
-bool ViewRegistry::IsRegistered(const std::string& name) { return Table().count(name) != 0; }
+bool ViewRegistry::IsRegistered(const std::string& name) {
+  return Table().count(name) != 0;
+}
 
 std::unique_ptr<IView> ViewRegistry::Create(const std::string& name) {
   auto it = Table().find(name);

@@ -4,8 +4,12 @@
 
 namespace Tessera {
 
-void WaitingView::OnShow() { Engine::Log::Info("WaitingView Show"); }
+void WaitingView::OnShow() {
+  Engine::Log::Info("WaitingView Show");
+}
 
-void WaitingView::OnClose() { Engine::Log::Info("WaitingView Close"); }
+void WaitingView::OnClose() {
+  Engine::Log::Info("WaitingView Close");
+}
 
 }  // namespace Tessera

@@ -18,8 +18,12 @@ PngProbe::~PngProbe() {
   if (m_surface) SDL_FreeSurface(m_surface);
 }
 
-int PngProbe::Width() const { return m_surface ? m_surface->w : 0; }
-int PngProbe::Height() const { return m_surface ? m_surface->h : 0; }
+int PngProbe::Width() const {
+  return m_surface ? m_surface->w : 0;
+}
+int PngProbe::Height() const {
+  return m_surface ? m_surface->h : 0;
+}
 
 Rgb PngProbe::At(int x, int y) const {
   if (!m_surface || x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return {};
@@ -33,7 +37,9 @@ int PngProbe::CountDifferent(const PngProbe& other, int x0, int y0, int x1, int 
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const Rgb a = At(x, y), b = other.At(x, y);
-      if (std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance || std::abs(a.b - b.b) > tolerance) ++n;
+      if (std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance ||
+          std::abs(a.b - b.b) > tolerance)
+        ++n;
     }
   }
   return n;
@@ -44,6 +50,6 @@ void PngProbe::Keep(const std::string& file, const std::string& name) {
   if (!dir || !*dir) return;
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  std::filesystem::copy_file(file, std::filesystem::path(dir) / name, std::filesystem::copy_options::overwrite_existing,
-                             ec);
+  std::filesystem::copy_file(file, std::filesystem::path(dir) / name,
+                             std::filesystem::copy_options::overwrite_existing, ec);
 }

@@ -15,7 +15,9 @@
 
 namespace fs = std::filesystem;
 
-std::string ViewHarness::FixtureContent() { return std::string(QUILLET_SOURCE_DIR) + "/tests/content-fixtures"; }
+std::string ViewHarness::FixtureContent() {
+  return std::string(QUILLET_SOURCE_DIR) + "/tests/content-fixtures";
+}
 
 void ViewHarness::SetUp() {
   UiHarness::SetUp();
@@ -37,8 +39,10 @@ void ViewHarness::SetUp() {
   Engine::NodeTree::ClearCache();
   Engine::Sprites::Clear();
 
-  Tessera::Analytics::SetSink([this](const std::string& op, const std::string& entrance, const std::string& tab,
-                                     const std::string& remark) { m_events.push_back({op, entrance, tab, remark}); });
+  Tessera::Analytics::SetSink([this](const std::string& op, const std::string& entrance,
+                                     const std::string& tab, const std::string& remark) {
+    m_events.push_back({op, entrance, tab, remark});
+  });
   Tessera::RegisterViewComponents();
   Tessera::RegisterViews();
   Engine::Screen::SetSize(m_screenWidth, m_screenHeight);
@@ -53,9 +57,13 @@ void ViewHarness::TearDown() {
   Tessera::ViewHooks::Reset();
 }
 
-Tessera::UIMgr& ViewHarness::Mgr() const { return *Tessera::UIMgr::Instance(); }
+Tessera::UIMgr& ViewHarness::Mgr() const {
+  return *Tessera::UIMgr::Instance();
+}
 
-Tessera::CanvasLayer& ViewHarness::Layer(Tessera::EViewType type) const { return *Mgr().Layer(type); }
+Tessera::CanvasLayer& ViewHarness::Layer(Tessera::EViewType type) const {
+  return *Mgr().Layer(type);
+}
 
 void ViewHarness::Wait(double seconds) {
   const int frames = static_cast<int>(seconds * 60.0 + 0.5);

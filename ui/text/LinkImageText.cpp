@@ -40,7 +40,8 @@ void LinkImageText::RewriteBeforeLinks(std::string_view text, std::string& out) 
   out.clear();
   const std::string source(text);
   std::size_t copied = 0;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), QuadPattern()); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), QuadPattern());
+       it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
     out.append(source, copied, static_cast<std::size_t>(m.position(0)) - copied);
     copied = static_cast<std::size_t>(m.position(0) + m.length(0));

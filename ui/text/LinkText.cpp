@@ -27,7 +27,9 @@ std::string HexRgba(const Engine::Color& c) {
   return buf;
 }
 
-bool IsBlank(char32_t ch) { return ch == U' ' || ch == U'\t' || ch == U'\n'; }
+bool IsBlank(char32_t ch) {
+  return ch == U' ' || ch == U'\t' || ch == U'\n';
+}
 
 // Underline thickness per font size for an underLineWidth of 1.
 constexpr float THICKNESS_PER_SIZE = 0.4f;
@@ -55,8 +57,8 @@ std::string_view LinkText::LayoutMarkup() {
   m_HrefInfos.clear();
   const std::string colorOpen = needLinkTextColor ? "<color=#" + HexRgba(linkTextColor) + ">" : std::string();
   std::size_t copied = 0;
-  for (auto it = std::sregex_iterator(m_source.begin(), m_source.end(), HrefPattern()); it != std::sregex_iterator();
-       ++it) {
+  for (auto it = std::sregex_iterator(m_source.begin(), m_source.end(), HrefPattern());
+       it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
     m_markup.append(m_source, copied, static_cast<std::size_t>(m.position(0)) - copied);
     copied = static_cast<std::size_t>(m.position(0) + m.length(0));
@@ -83,7 +85,9 @@ const std::string& LinkText::LayoutText() {
   return m_markup;
 }
 
-void LinkText::AfterLayout(Engine::TextMesh& mesh) { CollectBoxes(mesh); }
+void LinkText::AfterLayout(Engine::TextMesh& mesh) {
+  CollectBoxes(mesh);
+}
 
 void LinkText::CollectBoxes(Engine::TextMesh& mesh) {
   for (HrefInfo& info : m_HrefInfos) {
@@ -164,8 +168,8 @@ const HrefInfo* LinkText::LinkAt(Engine::Vector2 local) {
 
 void LinkText::OnPointerClick(Engine::PointerEventData& e) {
   Engine::Vector2 local;
-  if (!Engine::RectUtility::ScreenPointToLocalPointInRectangle(Rect(), e.position,
-                                                                Engine::Canvas::GetCanvasCamera(Owner()), local)) {
+  if (!Engine::RectUtility::ScreenPointToLocalPointInRectangle(
+          Rect(), e.position, Engine::Canvas::GetCanvasCamera(Owner()), local)) {
     return;
   }
   if (const HrefInfo* link = LinkAt(local)) {

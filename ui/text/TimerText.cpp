@@ -12,28 +12,40 @@
 
 namespace Tessera {
 
-std::string TimerText::Format(float seconds, bool hour, bool minute, bool second, bool hms) {
+std::size_t TimerText::FormatTo(char* buf, std::size_t size, float seconds, bool hour, bool minute,
+                                bool second, bool hms) {
   // Whole milliseconds first, as a time span would hold them, then whole units.
   const long long totalMs = std::llround(std::fmax(0.0, static_cast<double>(seconds)) * 1000.0);
   const long long total = totalMs / 1000;
   const long long hours = total / 3600;
   const long long minutes = (total / 60) % 60;
   const long long secs = total % 60;
-  char buf[64];
+  int n = 0;
   if (hour && minute && second) {
-    std::snprintf(buf, sizeof buf, hms ? "%02lldh:%02lldm:%02llds" : "%02lld:%02lld:%02lld", hours, minutes, secs);
+    n = std::snprintf(buf, size, hms ? "%02lldh:%02lldm:%02llds" : "%02lld:%02lld:%02lld", hours, minutes,
+                      secs);
   } else if (hour && minute) {
-    std::snprintf(buf, sizeof buf, hms ? "%02lldh:%02lldm" : "%02lld:%02lld", hours % 24, minutes);
+    n = std::snprintf(buf, size, hms ? "%02lldh:%02lldm" : "%02lld:%02lld", hours % 24, minutes);
   } else if (minute && second) {
-    std::snprintf(buf, sizeof buf, hms ? "%02lldm:%02llds" : "%02lld:%02lld", minutes, secs);
+    n = std::snprintf(buf, size, hms ? "%02lldm:%02llds" : "%02lld:%02lld", minutes, secs);
   } else {
-    std::snprintf(buf, sizeof buf, hms ? "%lldS" : "%lld", total);
+    n = std::snprintf(buf, size, hms ? "%lldS" : "%lld", total);
   }
-  return buf;
+  if (n < 0) return 0;
+  return static_cast<std::size_t>(n) < size ? static_cast<std::size_t>(n) : size - 1;
+}
+
+std::string TimerText::Format(float seconds, bool hour, bool minute, bool second, bool hms) {
+  char buf[64];
+  return std::string(buf, FormatTo(buf, sizeof buf, seconds, hour, minute, second, hms));
 }
 
 void TimerText::Refresh() {
-  if (Engine::Text* text = GetComponent<Engine::Text>()) text->SetText(Format(timeValue));
+  Engine::Text* text = GetComponent<Engine::Text>();
+  if (!text) return;
+  char buf[64];
+  text->SetText(
+      std::string_view(buf, FormatTo(buf, sizeof buf, timeValue, showHour, showMinute, showSecond, showHMS)));
 }
 
 void TimerText::SetTime(float seconds, TimerMethod method) {

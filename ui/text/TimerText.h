@@ -15,6 +15,7 @@
 // Template fields: "countUp", "timeValue", "showHour", "showMinute", "showSecond",
 // "showHMS", "method" ("Second" | "Frame").
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -50,8 +51,13 @@ class TimerText : public Engine::Component {
   bool IsRunning() const { return isRunning; }
   TimerMethod Method() const { return m_method; }
   // The text for a value with this timer's settings.
-  std::string Format(float seconds) const { return Format(seconds, showHour, showMinute, showSecond, showHMS); }
+  std::string Format(float seconds) const {
+    return Format(seconds, showHour, showMinute, showSecond, showHMS);
+  }
   static std::string Format(float seconds, bool hour, bool minute, bool second, bool hms);
+  // The same into buf (no allocation); returns the length written.
+  static std::size_t FormatTo(char* buf, std::size_t size, float seconds, bool hour, bool minute, bool second,
+                              bool hms);
   // Writes the current value into the text.
   void Refresh();
 

@@ -1,11 +1,11 @@
 // Reward icons flying from one place to another.
 #include <gtest/gtest.h>
 
+#include "TestViews.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/views/UIMgr.h"
 #include "framework/views/ViewHooks.h"
 #include "support/ViewHarness.h"
-#include "TestViews.h"
 
 namespace Tessera {
 namespace {

@@ -1,6 +1,7 @@
 // Scenarios of the view manager over real views built from test templates.
 #include <gtest/gtest.h>
 
+#include "TestViews.h"
 #include "engine/gui/UiSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/views/CanvasLayer.h"
@@ -9,7 +10,6 @@
 #include "framework/views/ViewHooks.h"
 #include "framework/views/WaitingView.h"
 #include "support/ViewHarness.h"
-#include "TestViews.h"
 #include "ui/text/Toast.h"
 
 namespace Tessera {
@@ -25,8 +25,12 @@ class ViewManagerTest : public ViewHarness {
     ViewHarness::SetUp();
   }
   RecordCanvasLayer& Main() const { return *Mgr().MainLayer(); }
-  static float FrameScale(BaseView* dialog) { return dialog->GetSceneObject()->Child(1)->Rect().LocalScale().x; }
-  static float BlankScale(BaseView* dialog) { return dialog->GetSceneObject()->Child(2)->Rect().LocalScale().x; }
+  static float FrameScale(BaseView* dialog) {
+    return dialog->GetSceneObject()->Child(1)->Rect().LocalScale().x;
+  }
+  static float BlankScale(BaseView* dialog) {
+    return dialog->GetSceneObject()->Child(2)->Rect().LocalScale().x;
+  }
 };
 
 TEST_F(ViewManagerTest, ClosingAFullViewReopensTheOneBelowBeforeItsOwnClose) {
@@ -237,7 +241,8 @@ TEST_F(ViewManagerTest, ClearForLogoutDeletesEveryView) {
   Mgr().ClearForLogout();
   EXPECT_EQ(Mgr().CachedViewCount(), 0u);
   EXPECT_EQ(Count("HomeView:OnDestroy") + Count("DialogA:OnDestroy") + Count("TipView:OnDestroy"), 3);
-  for (EViewType t : {EViewType::Main, EViewType::Dialog, EViewType::Other}) EXPECT_TRUE(Layer(t).Views().empty());
+  for (EViewType t : {EViewType::Main, EViewType::Dialog, EViewType::Other})
+    EXPECT_TRUE(Layer(t).Views().empty());
 }
 
 TEST_F(ViewManagerTest, BackKeySkipsTheToastAndOtherLayers) {

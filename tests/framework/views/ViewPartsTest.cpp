@@ -2,6 +2,7 @@
 // resources, surviving scene loads.
 #include <gtest/gtest.h>
 
+#include "TestViews.h"
 #include "engine/gui/CanvasScaler.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
@@ -17,7 +18,6 @@
 #include "framework/views/ViewHooks.h"
 #include "framework/views/WaitingView.h"
 #include "support/ViewHarness.h"
-#include "TestViews.h"
 
 namespace Tessera {
 namespace {
@@ -145,7 +145,8 @@ TEST_F(NotchTest, FullViewsPullTheirPanelBelowTheNotchAndDialogsStayAsTheyAre) {
   UIMgr::GetView<FullA>()->Open();
   EXPECT_EQ(UIMgr::GetView<FullA>()->Find("Panel")->Rect().OffsetMax(), Engine::Vector2(0.f, -100.f));
   UIMgr::GetView<DialogA>()->Open();
-  EXPECT_EQ(UIMgr::GetView<DialogA>()->GetSceneObject()->Child(0)->Rect().OffsetMax(), Engine::Vector2(0.f, 0.f));
+  EXPECT_EQ(UIMgr::GetView<DialogA>()->GetSceneObject()->Child(0)->Rect().OffsetMax(),
+            Engine::Vector2(0.f, 0.f));
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 // QUILLET_SCREENSHOT_DIR to keep the pictures (docs/screenshots holds the last ones).
 #include <gtest/gtest.h>
 
+#include "TestViews.h"
 #include "framework/views/UIMgr.h"
 #include "support/PngProbe.h"
 #include "support/ViewHarness.h"
-#include "TestViews.h"
 
 namespace Tessera {
 namespace {

@@ -1,5 +1,3 @@
-#include "ui/text/LinkText.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/gui/Canvas.h"
@@ -9,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "support/UiHarness.h"
 #include "ui/text/LinkImageText.h"
+#include "ui/text/LinkText.h"
 #include "ui/text/TextSpacing.h"
 
 namespace Tessera {
@@ -29,7 +28,8 @@ class LinkTextTest : public UiHarness {
   static std::string Covered(Engine::Text* text, const HrefInfo& link) {
     std::u32string out;
     const auto& chars = text->Mesh().characters;
-    for (int i = link.startIndex / 4; i <= link.endIndex / 4; ++i) out += chars[static_cast<std::size_t>(i)].ch;
+    for (int i = link.startIndex / 4; i <= link.endIndex / 4; ++i)
+      out += chars[static_cast<std::size_t>(i)].ch;
     std::string utf8;
     for (char32_t c : out) utf8 += static_cast<char>(c);  // the tests use ASCII words
     return utf8;
@@ -124,7 +124,8 @@ TEST_F(LinkTextTest, InlinePicturesTakeTheRoomOfTheirTagsAndShowTheirSprite) {
   EXPECT_FLOAT_EQ(slot.advance, 40.f);
   EXPECT_FLOAT_EQ(chars[static_cast<std::size_t>(infos[1].vIndex / 4)].advance, 60.f);
   // The next word starts after the picture's room.
-  EXPECT_NEAR(chars[static_cast<std::size_t>(infos[0].vIndex / 4) + 1].position.x, slot.position.x + 40.f, 0.01f);
+  EXPECT_NEAR(chars[static_cast<std::size_t>(infos[0].vIndex / 4) + 1].position.x, slot.position.x + 40.f,
+              0.01f);
 
   Engine::Image* coin = pool[0].Get();
   EXPECT_TRUE(coin->Owner()->ActiveSelf());

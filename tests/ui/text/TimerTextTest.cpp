@@ -1,11 +1,12 @@
-#include "ui/text/TimerText.h"
-
 #include <gtest/gtest.h>
+
+#include <cctype>
 
 #include "engine/gui/Canvas.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "support/UiHarness.h"
+#include "ui/text/TimerText.h"
 
 namespace Tessera {
 namespace {
@@ -24,23 +25,29 @@ TEST_P(TimerFormatTest, ShowsTheChosenParts) {
 }
 
 constexpr float H25 = 25 * 3600.f;
-INSTANTIATE_TEST_SUITE_P(
-    Formats, TimerFormatTest,
-    ::testing::Values(FormatCase{3725.f, true, true, true, false, "01:02:05"},
-                      FormatCase{3725.f, true, true, true, true, "01h:02m:05s"},
-                      FormatCase{3725.f, false, true, true, false, "02:05"},
-                      FormatCase{3725.f, false, true, true, true, "02m:05s"},
-                      FormatCase{3725.f, true, true, false, false, "01:02"},
-                      FormatCase{3725.f, true, true, false, true, "01h:02m"},
-                      FormatCase{H25, true, true, true, false, "25:00:00"},
-                      FormatCase{H25 + 61.f, true, true, false, false, "01:01"},
-                      FormatCase{3725.f, true, false, true, false, "3725"},
-                      FormatCase{3725.f, false, false, true, true, "3725S"},
-                      FormatCase{42.9f, false, false, false, false, "42"},
-                      FormatCase{0.4f, true, true, true, false, "00:00:00"},
-                      FormatCase{-7.f, true, true, true, false, "00:00:00"},
-                      FormatCase{-7.f, false, false, true, true, "0S"},
-                      FormatCase{59.9996f, false, true, true, false, "01:00"}));
+INSTANTIATE_TEST_SUITE_P(Formats, TimerFormatTest,
+                         ::testing::Values(FormatCase{3725.f, true, true, true, false, "01:02:05"},
+                                           FormatCase{3725.f, true, true, true, true, "01h:02m:05s"},
+                                           FormatCase{3725.f, false, true, true, false, "02:05"},
+                                           FormatCase{3725.f, false, true, true, true, "02m:05s"},
+                                           FormatCase{3725.f, true, true, false, false, "01:02"},
+                                           FormatCase{3725.f, true, true, false, true, "01h:02m"},
+                                           FormatCase{H25, true, true, true, false, "25:00:00"},
+                                           FormatCase{H25 + 61.f, true, true, false, false, "01:01"},
+                                           FormatCase{3725.f, true, false, true, false, "3725"},
+                                           FormatCase{3725.f, false, false, true, true, "3725S"},
+                                           FormatCase{42.9f, false, false, false, false, "42"},
+                                           FormatCase{0.4f, true, true, true, false, "00:00:00"},
+                                           FormatCase{-7.f, true, true, true, false, "00:00:00"},
+                                           FormatCase{-7.f, false, false, true, true, "0S"},
+                                           FormatCase{59.9996f, false, true, true, false, "01:00"}),
+                         [](const ::testing::TestParamInfo<FormatCase>& p) {
+                           std::string name = "Case" + std::to_string(p.index) + "_";
+                           for (const char* c = p.param.shown; *c; ++c) {
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           }
+                           return name;
+                         });
 
 class TimerTextTest : public UiHarness {
  protected:

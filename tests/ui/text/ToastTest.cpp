@@ -1,10 +1,9 @@
-#include "ui/text/Toast.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/gui/Text.h"
 #include "framework/views/UIMgr.h"
 #include "support/ViewHarness.h"
+#include "ui/text/Toast.h"
 
 namespace Tessera {
 namespace {
