@@ -97,7 +97,8 @@ void Measure(benchmark::State& state, F&& body) {
     ++frames;
   }
   std::uint64_t allocs = Bench::AllocationCount() - before;
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+  state.counters["allocs_per_frame"] =
+      frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
 }
 
 BENCHMARK_F(UiBench, Layout)(benchmark::State& state) {

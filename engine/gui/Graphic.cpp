@@ -30,7 +30,9 @@ void ToBytes(const Color& c, DrawVertex& v) {
   v.a = byte(c.a);
 }
 
-bool Graphic::Raycast(Vector2 local) const { return Rect().GetRect().Contains(local); }
+bool Graphic::Raycast(Vector2 local) const {
+  return Rect().GetRect().Contains(local);
+}
 
 void Graphic::Configure(const nlohmann::json& fields) {
   Json::Read(fields, "color", m_color);
@@ -38,7 +40,9 @@ void Graphic::Configure(const nlohmann::json& fields) {
   Json::Read(fields, "grey", m_grey);
 }
 
-void Graphic::Awake() { Rect().SetGraphicComponent(this); }
+void Graphic::Awake() {
+  Rect().SetGraphicComponent(this);
+}
 
 void Graphic::OnDestroy() {
   if (Rect().GraphicComponent() == this) Rect().SetGraphicComponent(nullptr);
@@ -65,7 +69,8 @@ void Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, co
                               {local.XMax(), local.YMax()},
                               {local.XMax(), local.YMin()}};
   // v runs downwards in textures while y runs upwards here.
-  const Vector2 uvs[4] = {{uv.XMin(), uv.YMax()}, {uv.XMin(), uv.YMin()}, {uv.XMax(), uv.YMin()}, {uv.XMax(), uv.YMax()}};
+  const Vector2 uvs[4] = {
+      {uv.XMin(), uv.YMax()}, {uv.XMin(), uv.YMin()}, {uv.XMax(), uv.YMin()}, {uv.XMax(), uv.YMax()}};
   for (int i = 0; i < 4; ++i) {
     Vector2 p = ctx.ToPixels(m.MultiplyPoint(corners[i]));
     v[i].x = p.x;

@@ -12,9 +12,13 @@
 
 namespace Engine {
 
-ScrollRect* RecyclingListView::Scroll() const { return GetComponent<ScrollRect>(); }
+ScrollRect* RecyclingListView::Scroll() const {
+  return GetComponent<ScrollRect>();
+}
 
-float RecyclingListView::GetCellSize(int /*index*/) const { return defaultCellSize; }
+float RecyclingListView::GetCellSize(int /*index*/) const {
+  return defaultCellSize;
+}
 
 float RecyclingListView::ItemOffset(int index) const {
   // Constant sizes are the common case and keep this O(1) for long lists.
@@ -64,9 +68,13 @@ void RecyclingListView::SetItemCount(int count) {
   UpdateVisible(true);
 }
 
-void RecyclingListView::ReloadData() { UpdateVisible(true); }
+void RecyclingListView::ReloadData() {
+  UpdateVisible(true);
+}
 
-void RecyclingListView::ForceUpdateScroll() { UpdateVisible(false); }
+void RecyclingListView::ForceUpdateScroll() {
+  UpdateVisible(false);
+}
 
 SceneObject* RecyclingListView::TakeCell() {
   while (!m_pool.empty()) {
@@ -186,9 +194,13 @@ void RecyclingListView::UpdateVisible(bool rebindAll) {
   m_last = last;
 }
 
-void RecyclingListView::Start() { UpdateVisible(true); }
+void RecyclingListView::Start() {
+  UpdateVisible(true);
+}
 
-void RecyclingListView::LateUpdate() { UpdateVisible(false); }
+void RecyclingListView::LateUpdate() {
+  UpdateVisible(false);
+}
 
 void RecyclingListView::Configure(const nlohmann::json& fields) {
   Json::Read(fields, "defaultCellSize", defaultCellSize);

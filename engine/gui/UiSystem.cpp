@@ -139,7 +139,8 @@ struct DrawWalk {
     }
     Mask* mask = rt.MaskComponent();
     bool masking = mask && mask->Enabled();
-    if (Graphic* graphic = rt.GraphicComponent(); graphic && graphic->Enabled() && !(masking && !mask->showGraphic)) {
+    if (Graphic* graphic = rt.GraphicComponent();
+        graphic && graphic->Enabled() && !(masking && !mask->showGraphic)) {
       graphic->Draw(ctx);
     }
     bool savedClipped = clipped;
@@ -178,7 +179,8 @@ struct RayWalk {
     if (Mask* m = rt.MaskComponent(); m && m->Enabled()) {
       if (!inside || !rt.GetRect().Contains(local)) return;
     }
-    if (Graphic* g = rt.GraphicComponent(); g && g->Enabled() && g->RaycastTarget() && inside && g->Raycast(local)) {
+    if (Graphic* g = rt.GraphicComponent();
+        g && g->Enabled() && g->RaycastTarget() && inside && g->Raycast(local)) {
       best->object = o;
       best->graphic = g;
       best->canvas = canvas;
@@ -190,8 +192,8 @@ struct RayWalk {
 };
 
 // Masks and groups above a nested layer apply to it too.
-void AncestorState(const SceneObject* layerOwner, float& alpha, bool& clipped, RectF& clip, const DrawContext& ctx,
-                   bool& raycastsBlocked, bool& maskMiss, Vector2 world) {
+void AncestorState(const SceneObject* layerOwner, float& alpha, bool& clipped, RectF& clip,
+                   const DrawContext& ctx, bool& raycastsBlocked, bool& maskMiss, Vector2 world) {
   alpha = 1.f;
   clipped = false;
   raycastsBlocked = false;
@@ -206,7 +208,8 @@ void AncestorState(const SceneObject* layerOwner, float& alpha, bool& clipped, R
       clip = clipped ? RectF::Intersect(clip, b) : b;
       clipped = true;
       Vector2 local;
-      if (!p->Rect().InverseTransformPoint(world, local) || !p->Rect().GetRect().Contains(local)) maskMiss = true;
+      if (!p->Rect().InverseTransformPoint(world, local) || !p->Rect().GetRect().Contains(local))
+        maskMiss = true;
     }
   }
 }
@@ -245,7 +248,9 @@ void UiSystem::EnsureInstalled() {
   if (App::Window()) s.windowRenderer = SdlRenderer::ForWindow(App::Window());
 }
 
-bool UiSystem::IsInstalled() { return S().installed; }
+bool UiSystem::IsInstalled() {
+  return S().installed;
+}
 
 void UiSystem::Shutdown() {
   State& s = S();
@@ -288,7 +293,9 @@ void UiSystem::UnregisterLayoutController(LayoutController* controller) {
   v.erase(std::remove(v.begin(), v.end(), controller), v.end());
 }
 
-const std::vector<Canvas*>& UiSystem::Layers() { return S().layers; }
+const std::vector<Canvas*>& UiSystem::Layers() {
+  return S().layers;
+}
 
 void UiSystem::RunLayout() {
   State& s = S();
@@ -381,7 +388,11 @@ bool UiSystem::SaveScreenshot(const std::string& path) {
   return ok;
 }
 
-void UiSystem::SetClearColor(Color c) { S().clear = c; }
-Color UiSystem::ClearColor() { return S().clear; }
+void UiSystem::SetClearColor(Color c) {
+  S().clear = c;
+}
+Color UiSystem::ClearColor() {
+  return S().clear;
+}
 
 }  // namespace Engine

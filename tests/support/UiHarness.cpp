@@ -32,7 +32,9 @@ void SendFinger(Uint32 type, Vector2 screen, int finger) {
 }
 }  // namespace
 
-std::string UiHarness::SourceContent() { return std::string(QUILLET_SOURCE_DIR) + "/content"; }
+std::string UiHarness::SourceContent() {
+  return std::string(QUILLET_SOURCE_DIR) + "/content";
+}
 
 void UiHarness::SetUp() {
   EngineFixture::SetUp();
@@ -41,7 +43,9 @@ void UiHarness::SetUp() {
   RegisterUiComponents();
 }
 
-void UiHarness::TearDown() { EngineFixture::TearDown(); }
+void UiHarness::TearDown() {
+  EngineFixture::TearDown();
+}
 
 SceneObject* UiHarness::Find(const std::string& path) const {
   auto slash = path.find('/');
@@ -77,9 +81,15 @@ Vector2 UiHarness::CenterOf(const std::string& path) const {
   return CenterOf(o);
 }
 
-void UiHarness::Down(Vector2 screen, int finger) { SendFinger(SDL_FINGERDOWN, screen, finger); }
-void UiHarness::Move(Vector2 screen, int finger) { SendFinger(SDL_FINGERMOTION, screen, finger); }
-void UiHarness::Up(Vector2 screen, int finger) { SendFinger(SDL_FINGERUP, screen, finger); }
+void UiHarness::Down(Vector2 screen, int finger) {
+  SendFinger(SDL_FINGERDOWN, screen, finger);
+}
+void UiHarness::Move(Vector2 screen, int finger) {
+  SendFinger(SDL_FINGERMOTION, screen, finger);
+}
+void UiHarness::Up(Vector2 screen, int finger) {
+  SendFinger(SDL_FINGERUP, screen, finger);
+}
 
 void UiHarness::Tap(Vector2 screen, int finger) {
   Down(screen, finger);
@@ -115,11 +125,14 @@ Canvas* UiHarness::MakeCanvas(const std::string& name, int sortingOrder) {
   return canvas;
 }
 
-SceneObject* UiHarness::MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 position) {
+SceneObject* UiHarness::MakeRect(const std::string& name, SceneObject* parent, Vector2 size,
+                                 Vector2 position) {
   SceneObject* o = SceneObject::Create(name, parent);
   o->Rect().SetSizeDelta(size);
   o->Rect().SetAnchoredPosition(position);
   return o;
 }
 
-bool UiHarness::Screenshot(const std::string& file) { return UiSystem::SaveScreenshot(file); }
+bool UiHarness::Screenshot(const std::string& file) {
+  return UiSystem::SaveScreenshot(file);
+}

@@ -46,8 +46,8 @@ class UiHarness : public EngineFixture {
   // A root canvas with a 1080 x 1920 scaler, for tests that build UI in code.
   Engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0);
   // A child with a rectangle of the given size at an anchored position.
-  static Engine::SceneObject* MakeRect(const std::string& name, Engine::SceneObject* parent, Engine::Vector2 size,
-                                       Engine::Vector2 position = {});
+  static Engine::SceneObject* MakeRect(const std::string& name, Engine::SceneObject* parent,
+                                       Engine::Vector2 size, Engine::Vector2 position = {});
 
   bool Screenshot(const std::string& file);
 };

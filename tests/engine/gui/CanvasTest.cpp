@@ -29,8 +29,11 @@ TEST(CanvasScalerTest, MatchBlendsWidthAndHeightInLogSpace) {
     float match;
     float expected;
   } cases[] = {
-      {{1080, 1920}, 0.f, 1.f},    {{540, 960}, 1.f, 0.5f},    {{1080, 2400}, 0.f, 1.f},
-      {{1080, 2400}, 1.f, 1.25f},  {{2160, 1920}, 0.5f, std::sqrt(2.f)},  // 2^(0.5*1 + 0.5*0)
+      {{1080, 1920}, 0.f, 1.f},
+      {{540, 960}, 1.f, 0.5f},
+      {{1080, 2400}, 0.f, 1.f},
+      {{1080, 2400}, 1.f, 1.25f},
+      {{2160, 1920}, 0.5f, std::sqrt(2.f)},  // 2^(0.5*1 + 0.5*0)
       {{720, 1280}, 0.f, 2.f / 3.f},
   };
   for (const auto& c : cases) {
@@ -80,7 +83,8 @@ TEST_F(CanvasTest, ScreenPointToLocalRoundTripsWithAndWithoutCamera) {
     ASSERT_TRUE(RectUtility::ScreenPointToLocalPointInRectangle(panel->Rect(), screen, used, back));
     ExpectNear(back, local, withCamera ? "camera round trip" : "overlay round trip");
     // The panel's pivot: canvas centre (540, 960) plus (-200, 350) screen pixels.
-    ExpectNear(RectUtility::WorldToScreenPoint(used, panel->Rect().Position()), {340, 1310}, "pivot on screen");
+    ExpectNear(RectUtility::WorldToScreenPoint(used, panel->Rect().Position()), {340, 1310},
+               "pivot on screen");
     EXPECT_TRUE(RectUtility::RectangleContainsScreenPoint(panel->Rect(), screen, used));
     EXPECT_FALSE(RectUtility::RectangleContainsScreenPoint(panel->Rect(), {340 - 5, 1310 + 5}, used));
     // Using the wrong camera gives a different point, so callers must pass the right one.

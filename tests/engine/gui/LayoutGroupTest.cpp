@@ -55,8 +55,10 @@ TEST_F(LayoutGroupTest, GridPlacesCellsFromEachStartCornerWithFixedColumns) {
     grid->DoLayout();
     for (int i = 0; i < 5; ++i) {
       Vector2 tl = TopLeftOf(cells[i]);
-      EXPECT_NEAR(tl.x, 5.f + 110.f * c.col[i], 1e-3f) << "corner " << static_cast<int>(c.corner) << " cell " << i;
-      EXPECT_NEAR(tl.y, 11.f + 70.f * c.row[i], 1e-3f) << "corner " << static_cast<int>(c.corner) << " cell " << i;
+      EXPECT_NEAR(tl.x, 5.f + 110.f * c.col[i], 1e-3f)
+          << "corner " << static_cast<int>(c.corner) << " cell " << i;
+      EXPECT_NEAR(tl.y, 11.f + 70.f * c.row[i], 1e-3f)
+          << "corner " << static_cast<int>(c.corner) << " cell " << i;
       EXPECT_EQ(cells[i]->Rect().GetRect().Size(), Vector2(100, 50));
     }
   }

@@ -19,8 +19,12 @@ using namespace Engine;
 namespace {
 
 // Records every pointer callback it gets.
-class Recorder : public Component, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler,
-                 public IBeginDragHandler, public IEndDragHandler {
+class Recorder : public Component,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IDragHandler,
+                 public IBeginDragHandler,
+                 public IEndDragHandler {
  public:
   std::vector<std::string> events;
   std::vector<int> ids;

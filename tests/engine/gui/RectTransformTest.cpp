@@ -35,25 +35,54 @@ class RectTransformTest : public EngineFixture {
 struct LayoutCase {
   const char* name;
   Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
-  RectF rect;            // expected own rectangle (pivot at the origin)
+  RectF rect;             // expected own rectangle (pivot at the origin)
   Vector2 localPosition;  // expected pivot position in the parent (parent pivot at origin)
 };
 
 TEST_F(RectTransformTest, RectangleInParentFollowsAnchorsPivotAndOffsets) {
   // Parent rectangle in its own space: x -500..500, y -400..400.
   const LayoutCase cases[] = {
-      {"centred point anchors", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {50, 30},
-       RectF(-100, -50, 200, 100), {50, 30}},
-      {"stretched both ways", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0},
-       RectF(-490, -380, 980, 760), {0, 0}},
-      {"stretched with a corner pivot", {0, 0}, {1, 1}, {0, 1}, {-20, -40}, {10, -20},
-       RectF(0, -760, 980, 760), {-490, 380}},
-      {"point anchor off centre, pivot top-left", {0.25f, 0.5f}, {0.25f, 0.5f}, {0, 1}, {300, 120}, {5, 7},
-       RectF(0, -120, 300, 120), {-245, 7}},
-      {"horizontal stretch at the top", {0, 1}, {1, 1}, {0.5f, 1}, {-100, 150}, {0, -60},
-       RectF(-450, -150, 900, 150), {0, 340}},
-      {"bottom-right pivot", {1, 0}, {1, 0}, {1, 0}, {80, 40}, {-10, 10},
-       RectF(-80, 0, 80, 40), {490, -390}},
+      {"centred point anchors",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {200, 100},
+       {50, 30},
+       RectF(-100, -50, 200, 100),
+       {50, 30}},
+      {"stretched both ways",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {-20, -40},
+       {0, 0},
+       RectF(-490, -380, 980, 760),
+       {0, 0}},
+      {"stretched with a corner pivot",
+       {0, 0},
+       {1, 1},
+       {0, 1},
+       {-20, -40},
+       {10, -20},
+       RectF(0, -760, 980, 760),
+       {-490, 380}},
+      {"point anchor off centre, pivot top-left",
+       {0.25f, 0.5f},
+       {0.25f, 0.5f},
+       {0, 1},
+       {300, 120},
+       {5, 7},
+       RectF(0, -120, 300, 120),
+       {-245, 7}},
+      {"horizontal stretch at the top",
+       {0, 1},
+       {1, 1},
+       {0.5f, 1},
+       {-100, 150},
+       {0, -60},
+       RectF(-450, -150, 900, 150),
+       {0, 340}},
+      {"bottom-right pivot", {1, 0}, {1, 0}, {1, 0}, {80, 40}, {-10, 10}, RectF(-80, 0, 80, 40), {490, -390}},
   };
   for (const auto& c : cases) {
     RectTransform& r = child->Rect();
@@ -115,7 +144,7 @@ TEST_F(RectTransformTest, CachedMatricesFollowChangesAnywhereAbove) {
   r.SetAnchors({1, 1}, {1, 1});
   r.SetSizeDelta({10, 10});
   ExpectNear(r.Position(), {600, 450}, "before");  // read once, now cached
-  parent->Rect().SetSizeDelta({2000, 800});       // moves the child's anchor
+  parent->Rect().SetSizeDelta({2000, 800});        // moves the child's anchor
   ExpectNear(r.Position(), {1100, 450}, "after the parent grew");
   parent->Rect().SetAnchoredPosition({0, 0});
   ExpectNear(r.Position(), {1000, 400}, "after the parent moved");

@@ -22,8 +22,8 @@ std::string Shown(const std::vector<RichChar>& chars) {
 
 TEST(RichTextTest, NestedTagsColourAndSizeTheirCharacters) {
   std::vector<RichChar> out;
-  RichText::Parse("a<color=#FF0000>b<size=20>c</size><color=#00FF0080>d</color>e</color>f", true, Color::White(), 10.f,
-                  false, out);
+  RichText::Parse("a<color=#FF0000>b<size=20>c</size><color=#00FF0080>d</color>e</color>f", true,
+                  Color::White(), 10.f, false, out);
   ASSERT_EQ(Shown(out), "abcdef");
   EXPECT_EQ(out[0].color, Color::White());
   EXPECT_EQ(out[1].color, Color(1, 0, 0, 1));
@@ -41,13 +41,14 @@ TEST(RichTextTest, MalformedTagsAreShownAsText) {
     const char* markup;
     const char* shown;
   } cases[] = {
-      {"<color=#12>x</color>", "<color=#12>x</color>"},       // bad colour: both tags shown
+      {"<color=#12>x</color>", "<color=#12>x</color>"},  // bad colour: both tags shown
       {"<color=#FF0000>never closed", "<color=#FF0000>never closed"},
       {"stray </size> close", "stray </size> close"},
       {"<size=abc>x</size>", "<size=abc>x</size>"},
-      {"<b>bold</b> and <u>u</u>", "bold and <u>u</u>"},     // unknown tag stays
+      {"<b>bold</b> and <u>u</u>", "bold and <u>u</u>"},  // unknown tag stays
       {"a < b > c", "a < b > c"},
-      {"<color=#FF0000><size=30>x</color></size>", "<color=#FF0000>x</color>"},  // crossed: the outer pair shows
+      {"<color=#FF0000><size=30>x</color></size>",
+       "<color=#FF0000>x</color>"},  // crossed: the outer pair shows
   };
   for (const auto& c : cases) {
     std::vector<RichChar> out;
