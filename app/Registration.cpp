@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/save/SaveManager.h"
 #include "ui/pools/ObjectPool.h"
+#include "framework/views/ViewCatalog.h"
 #include "ui/sound/ButtonSound.h"
 #include "ui/sound/SoundManager.h"
 
@@ -29,6 +30,8 @@ void RegisterAllTypes() {
   ComponentRegistry::Register<Tessera::SaveManager>("SaveManager");
   ComponentRegistry::Register<Tessera::SoundManager>("SoundManager");
   ComponentRegistry::Register<Tessera::ButtonSound>("ButtonSound");
+  Tessera::RegisterViewComponents();
+  Tessera::RegisterViews();
 }
 
 }  // namespace Desktop

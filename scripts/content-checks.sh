@@ -35,6 +35,7 @@ done
 [[ "$tables_ok" == 1 ]] || exit 1
 echo "-- tessera-tool level validate content/Levels"
 "$BIN/tessera-tool" level validate "$ROOT/content/Levels"
+
 echo "-- quillet --headless --scene Gallery --frames 10 --screenshot"
 SHOT="$DATA/gallery.png"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN/quillet" --headless --scene Gallery --frames 10 \

@@ -23,6 +23,7 @@ struct RichChar {
   Color color;
   float size = 0.f;
   bool bold = false;
+  float advance = -1.f;  // >= 0: used instead of the font's advance (placeholders)
 };
 
 class RichText {

@@ -66,7 +66,8 @@ void Text::LayoutInto(TextMesh& mesh, float maxWidth, bool placeInRect) {
   mesh.width = mesh.height = 0.f;
   Font* font = GetFont();
   if (m_parsedDirty) {
-    RichText::Parse(m_text, m_rich, UNTAGGED, m_fontSize, m_bold, m_parsed);
+    RichText::Parse(LayoutMarkup(), m_rich, UNTAGGED, m_fontSize, m_bold, m_parsed);
+    AfterParse(m_parsed);
     m_parsedDirty = false;
   }
   if (!font || m_parsed.empty()) return;
@@ -83,7 +84,11 @@ void Text::LayoutInto(TextMesh& mesh, float maxWidth, bool placeInRect) {
     c.bold = rc.bold;
     c.tagged = !(rc.color.r < 0.f);
     c.color = c.tagged ? rc.color : Color::White();
-    c.advance = rc.ch == U'\n' ? 0.f : f->Advance(rc.ch == U'\t' ? U' ' : rc.ch, rc.size);
+    if (rc.advance >= 0.f) {
+      c.advance = rc.advance;
+    } else {
+      c.advance = rc.ch == U'\n' ? 0.f : f->Advance(rc.ch == U'\t' ? U' ' : rc.ch, rc.size);
+    }
     c.ascent = f->Ascent(rc.size);
     c.descent = f->Descent(rc.size);
     chars.push_back(c);
@@ -203,6 +208,7 @@ void Text::EnsureLayout() {
       if (auto* effect = dynamic_cast<ITextEffect*>(comp.get())) effect->ModifyText(m_mesh);
     }
   }
+  AfterLayout(m_mesh);
 }
 
 const TextMesh& Text::Mesh() {
@@ -238,7 +244,7 @@ void Text::Draw(DrawContext& ctx) {
   GlyphAtlas* atlas = nullptr;
   float pxPerUnit = k;
   for (const TextCharacter& c : m_mesh.characters) {
-    if (!c.visible || c.ch == U' ' || c.ch == U'\n' || c.ch == U'\t') continue;
+    if (!c.visible || c.ch == U' ' || c.ch == U'\n' || c.ch == U'\t' || c.ch == PLACEHOLDER) continue;
     if (c.size != lastSize || c.bold != lastBold || !atlas) {
       Font* f = c.bold ? font->Bold() : font;
       int px = static_cast<int>(std::lround(c.size * k));

@@ -9,6 +9,11 @@
 // ITextEffect may move characters and add decorations after every layout (letter
 // spacing, link boxes, inline images use this); call Text::SetLayoutDirty when an
 // effect's own settings change.
+//
+// Texts with mark-up of their own (links, inline pictures) derive from Text: they lay
+// out a rewritten copy of the stored text (LayoutMarkup), may give placeholder
+// characters their own advance (AfterParse) and read the finished mesh (AfterLayout).
+// An object replacement character (U+FFFC) takes up its advance but is never drawn.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -73,6 +78,8 @@ class ITextEffect {
 
 class Text : public Graphic, public ILayoutElement {
  public:
+  static constexpr char32_t PLACEHOLDER = U'\uFFFC';
+
   const std::string& GetText() const { return m_text; }
   void SetText(std::string_view text);
 
@@ -111,6 +118,16 @@ class Text : public Graphic, public ILayoutElement {
 
  protected:
   void Awake() override;
+
+  // The mark-up that is parsed and laid out; the stored text unless a derived text
+  // rewrites it. Called only when the text or a parse setting changed.
+  virtual std::string_view LayoutMarkup() { return m_text; }
+  // After each parse: a derived text may set RichChar::advance of its placeholders.
+  virtual void AfterParse(std::vector<RichChar>& /*chars*/) {}
+  // After each layout of the drawn mesh, once the effects have run.
+  virtual void AfterLayout(TextMesh& /*mesh*/) {}
+  // Parse and lay out again before the next use (a derived text's own settings changed).
+  void SetMarkupDirty() { m_parsedDirty = m_layoutDirty = true; }
 
  private:
   void EnsureLayout();

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/models/BaseControl.h"
 #include "framework/models/BaseModel.h"
+#include "framework/views/BaseView.h"
 #include "support/EngineFixture.h"
 
 namespace Tessera {
@@ -16,7 +17,17 @@ namespace {
 
 std::vector<std::string> g_calls;
 
-class RecordingView : public IView {
+// A model only calls UpdateData; the rest of a view stays empty here.
+class ObserverView : public BaseView {
+ public:
+  EViewType ViewType() const override { return EViewType::Other; }
+  void Init() override {}
+  void OnShow() override {}
+  void OnClose() override {}
+  void OnDestroy() override {}
+};
+
+class RecordingView : public ObserverView {
  public:
   explicit RecordingView(std::string name, bool throws = false) : m_name(std::move(name)), m_throws(throws) {}
   void UpdateData(int code) override {
@@ -101,7 +112,7 @@ TEST_F(ModelsTest, ThrowingViewIsLoggedAndTheNextViewStillUpdated) {
 
 TEST_F(ModelsTest, ViewUnregisteringItselfDuringUpdateDoesNotSkipTheNextView) {
   CoinModel& model = CoinModel::Instance();
-  struct SelfRemoving : IView {
+  struct SelfRemoving : ObserverView {
     void UpdateData(int) override {
       g_calls.push_back("self");
       CoinModel::Instance().UnRegisterDataUpdate(this);
