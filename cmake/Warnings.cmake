@@ -1,6 +1,12 @@
 function(quillet_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
     -Wnon-virtual-dtor -Wno-missing-field-initializers)
+  # GCC 12 reports out-of-bounds copies inside std::string concatenation that cannot
+  # happen (a known false positive of its -O2 inliner); the sanitizer build checks for real.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds)
+  endif()
 endfunction()
 
 # Heavy headers compiled once per target instead of once per file.
