@@ -1,0 +1,160 @@
+#include "engine/gui/Animator.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/Graphic.h"
+#include "engine/gui/Image.h"
+#include "engine/gui/JsonFields.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+float AnimTrack::Evaluate(float t) const {
+  if (keys.empty()) return 0.f;
+  if (t <= keys.front().first) return keys.front().second;
+  if (t >= keys.back().first) return keys.back().second;
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    if (t <= keys[i].first) {
+      const auto& a = keys[i - 1];
+      const auto& b = keys[i];
+      float span = b.first - a.first;
+      float u = span > 0.f ? (t - a.first) / span : 1.f;
+      if (smooth) u = u * u * (3.f - 2.f * u);
+      return a.second + (b.second - a.second) * u;
+    }
+  }
+  return keys.back().second;
+}
+
+void Animator::ResolveTargets(AnimClip& clip) {
+  for (AnimTrack& t : clip.tracks) {
+    if (t.target) continue;
+    t.target = Owner()->Find(t.path);
+    if (!t.target) Log::Warning("Animator on '" + Owner()->Path() + "': no node \"" + t.path + "\" for a track");
+  }
+}
+
+bool Animator::SetTrigger(const std::string& trigger) {
+  auto it = m_triggers.find(trigger);
+  const std::string& clip = it != m_triggers.end() ? it->second : trigger;
+  if (!m_clips.count(clip)) {
+    Log::Warning("Animator on '" + (Owner() ? Owner()->Path() : std::string("?")) + "': unknown trigger \"" + trigger + "\"");
+    return false;
+  }
+  return Play(clip);
+}
+
+bool Animator::Play(const std::string& clip) {
+  auto it = m_clips.find(clip);
+  if (it == m_clips.end()) return false;
+  m_current = clip;
+  m_clip = &it->second;
+  ResolveTargets(*m_clip);
+  m_time = 0.f;
+  m_playing = true;
+  Sample();
+  return true;
+}
+
+void Animator::Apply(const AnimTrack& track, float v) {
+  SceneObject* o = track.target.Get();
+  if (!o) return;
+  RectTransform& r = o->Rect();
+  switch (track.property) {
+    case AnimProperty::X: r.SetAnchoredPosition({v, r.AnchoredPosition().y}); break;
+    case AnimProperty::Y: r.SetAnchoredPosition({r.AnchoredPosition().x, v}); break;
+    case AnimProperty::Scale: r.SetLocalScale(Vector3(v, v, r.LocalScale().z)); break;
+    case AnimProperty::ScaleX: r.SetLocalScale(Vector3(v, r.LocalScale().y, r.LocalScale().z)); break;
+    case AnimProperty::ScaleY: r.SetLocalScale(Vector3(r.LocalScale().x, v, r.LocalScale().z)); break;
+    case AnimProperty::Rotation: r.SetLocalRotationZ(v); break;
+    case AnimProperty::Width: r.SetSizeDelta({v, r.SizeDelta().y}); break;
+    case AnimProperty::Height: r.SetSizeDelta({r.SizeDelta().x, v}); break;
+    case AnimProperty::Alpha:
+      if (auto* g = o->GetComponent<CanvasGroup>()) {
+        g->SetAlpha(v);
+      } else if (auto* gr = o->GetComponent<Graphic>()) {
+        Color c = gr->GetColor();
+        c.a = v;
+        gr->SetColor(c);
+      }
+      break;
+    case AnimProperty::FillAmount:
+      if (auto* img = o->GetComponent<Image>()) img->SetFillAmount(v);
+      break;
+  }
+}
+
+void Animator::Sample() {
+  if (!m_clip) return;
+  for (const AnimTrack& t : m_clip->tracks) Apply(t, t.Evaluate(m_time));
+}
+
+void Animator::Start() {
+  if (!m_default.empty() && !m_playing) Play(m_default);
+}
+
+void Animator::Update() {
+  if (!m_playing || !m_clip) return;
+  m_time += Time::DeltaTime();
+  bool finished = false;
+  if (m_time >= m_clip->duration) {
+    if (m_clip->loop && m_clip->duration > 0.f) {
+      m_time = std::fmod(m_time, m_clip->duration);
+    } else {
+      m_time = m_clip->duration;
+      finished = true;
+    }
+  }
+  Sample();
+  if (finished) {
+    m_playing = false;
+    std::string name = m_current;
+    m_onFinished.Invoke(name);
+  }
+}
+
+void Animator::Configure(const nlohmann::json& fields) {
+  Json::Read(fields, "defaultClip", m_default);
+  if (auto t = fields.find("triggers"); t != fields.end() && t->is_object()) {
+    for (auto it = t->begin(); it != t->end(); ++it) {
+      if (it->is_string()) m_triggers[it.key()] = it->get<std::string>();
+    }
+  }
+  auto clips = fields.find("clips");
+  if (clips == fields.end() || !clips->is_object()) return;
+  for (auto it = clips->begin(); it != clips->end(); ++it) {
+    const auto& cj = it.value();
+    if (!cj.is_object()) continue;
+    AnimClip clip;
+    Json::Read(cj, "duration", clip.duration);
+    Json::Read(cj, "loop", clip.loop);
+    if (auto tracks = cj.find("tracks"); tracks != cj.end() && tracks->is_array()) {
+      for (const auto& tj : *tracks) {
+        AnimTrack track;
+        Json::Read(tj, "path", track.path);
+        Json::ReadEnum(tj, "property", track.property,
+                       {{"x", 0}, {"y", 1}, {"scale", 2}, {"scaleX", 3}, {"scaleY", 4}, {"rotation", 5}, {"width", 6},
+                        {"height", 7}, {"alpha", 8}, {"fillAmount", 9}});
+        std::string ease;
+        if (Json::Read(tj, "ease", ease)) track.smooth = ease == "Smooth";
+        if (auto keys = tj.find("keys"); keys != tj.end() && keys->is_array()) {
+          for (const auto& k : *keys) {
+            if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number()) {
+              track.keys.emplace_back(k[0].get<float>(), k[1].get<float>());
+            }
+          }
+        }
+        std::sort(track.keys.begin(), track.keys.end());
+        if (clip.duration <= 0.f && !track.keys.empty()) clip.duration = std::max(clip.duration, track.keys.back().first);
+        clip.tracks.push_back(std::move(track));
+      }
+    }
+    m_clips[it.key()] = std::move(clip);
+  }
+}
+
+}  // namespace Engine
