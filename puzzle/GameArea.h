@@ -27,7 +27,7 @@
 //        "emptyGridTileTemplate": "...", "blockGridTileTemplate": "...", "borderGridTileTemplate": "..."},
 //    "triangleTileTemplates": {...}, "triangleFlippedTileTemplates": {...},
 //    "hexagonVerticalTileTemplates": {...}, "hexagonHorizontalTileTemplates": {...},
-//    "spaceBetweenContainers": 30, "maxCellSize": 150, "shapesInRow": 4, "shapePlacementAlpha": 0.5,
+//    "spaceBetweenContainers": 30, "maxCellSize": 200, "shapesInRow": 4, "shapePlacementAlpha": 0.5,
 //    "shapeColors": ["#E69F00", ...], "hintMinAlpha": 0.35, "hintMaxAlpha": 0.8,
 //    "hintAnimCurve": {"keys": [[0, 0], [1, 1]]}, "hintAnimDuration": 1}
 // The free-cell template and the shape tile template of a set must have the same size:
@@ -146,7 +146,7 @@ class GameArea : public Engine::Component,
   float MaxShapeScale = 0.33984381f;
 
   // The cell size limit when the configuration gives none (also the tool's default).
-  static constexpr int DEFAULT_MAX_CELL_SIZE = 150;
+  static constexpr int DEFAULT_MAX_CELL_SIZE = 200;
 
   GameArea();
   ~GameArea() override;

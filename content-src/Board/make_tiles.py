@@ -102,10 +102,10 @@ def pictures(shape):
     )
     pictures["tile"] = svg(
         w, h,
-        "  " + rounded(pts, c, r, 4.0 * s, 16 * s, "#8E8E8E") + "\n"
+        "  " + rounded(pts, c, r, 4.0 * s, 16 * s, "#A2A2A2") + "\n"
         "  " + rounded(pts, c, r, 10.0 * s, 14 * s, "url(#t)") + "\n"
-        '  <path d="%s" fill="#FFFFFF" fill-opacity="0.2"/>' % path(inset(pts, c, r, 40.0 * s)),
-        gradient("t", "#F4F4F4", "#C4C4C4"))
+        '  <path d="%s" fill="#FFFFFF" fill-opacity="0.3"/>' % path(inset(pts, c, r, 40.0 * s)),
+        gradient("t", "#FFFFFF", "#DEDEDE"))
     return pictures
 
 
