@@ -70,7 +70,10 @@ void GameManager::Configure(const nlohmann::json& fields) {
   for (const auto& b : *bundles) {
     BundleInfo bundle;
     std::string error;
-    if (!BundleInfo::FromJson(b, bundle, error)) {
+    std::vector<std::string> skipped;
+    const bool ok = BundleInfo::FromJson(b, bundle, error, skipped);
+    for (const auto& why : skipped) Engine::Log::Error("[GameManager] bundleInfos: " + why + "; the pack is left out");
+    if (!ok) {
       Engine::Log::Error("[GameManager] bundleInfos: " + error + "; the bundle is left out");
       continue;
     }

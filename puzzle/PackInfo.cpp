@@ -89,7 +89,8 @@ bool PackInfo::FromJson(const nlohmann::json& j, PackInfo& out, std::string& err
   return true;
 }
 
-bool BundleInfo::FromJson(const nlohmann::json& j, BundleInfo& out, std::string& error) {
+bool BundleInfo::FromJson(const nlohmann::json& j, BundleInfo& out, std::string& error,
+                          std::vector<std::string>& skipped) {
   if (!j.is_object()) {
     error = "a bundle is not an object";
     return false;
@@ -106,9 +107,10 @@ bool BundleInfo::FromJson(const nlohmann::json& j, BundleInfo& out, std::string&
   }
   for (const auto& p : *packs) {
     PackInfo pack;
-    if (!PackInfo::FromJson(p, pack, error)) {
-      error = "bundle " + out.bundleName + ": " + error;
-      return false;
+    std::string packError;
+    if (!PackInfo::FromJson(p, pack, packError)) {
+      skipped.push_back("bundle " + out.bundleName + ": " + packError);
+      continue;
     }
     out.packInfos.push_back(std::move(pack));
   }

@@ -50,7 +50,10 @@ class BundleInfo {
   std::string packListItemTemplate;
   std::vector<PackInfo> packInfos;
 
-  static bool FromJson(const nlohmann::json& j, BundleInfo& out, std::string& error);
+  // Reads one configured bundle; false with error when the bundle itself is malformed. A
+  // malformed pack is left out and its error appended to skipped.
+  static bool FromJson(const nlohmann::json& j, BundleInfo& out, std::string& error,
+                       std::vector<std::string>& skipped);
 };
 
 }  // namespace Tessera::Blocks
