@@ -33,3 +33,26 @@ for src in "$ROOT"/content-src/Data/*.json; do
   fi
 done
 [[ "$tables_ok" == 1 ]] || exit 1
+
+echo "-- quillet --headless --scene Gallery --frames 10 --screenshot"
+SHOT="$DATA/gallery.png"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN/quillet" --headless --scene Gallery --frames 10 \
+  --screenshot "$SHOT" --data-dir "$DATA"
+if [ ! -s "$SHOT" ]; then
+  echo "content-checks: the Gallery screenshot was not written" >&2
+  exit 1
+fi
+# A blank frame compresses to a few hundred bytes; the gallery is far larger.
+if [ "$(stat -c %s "$SHOT")" -lt 20000 ]; then
+  echo "content-checks: the Gallery screenshot looks blank" >&2
+  exit 1
+fi
+
+echo "-- quillet --headless --scene PuzzleLab --level Levels/lab/hexagon-vertical/1 --screenshot"
+LAB_SHOT="$DATA/lab.png"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN/quillet" --headless --scene PuzzleLab \
+  --level Levels/lab/hexagon-vertical/1 --frames 10 --screenshot "$LAB_SHOT" --data-dir "$DATA"
+if [ ! -s "$LAB_SHOT" ] || [ "$(stat -c %s "$LAB_SHOT")" -lt 20000 ]; then
+  echo "content-checks: the puzzle lab screenshot is missing or blank" >&2
+  exit 1
+fi

@@ -34,7 +34,8 @@ void Animator::ResolveTargets(AnimClip& clip) {
   for (AnimTrack& t : clip.tracks) {
     if (t.target) continue;
     t.target = Owner()->Find(t.path);
-    if (!t.target) Log::Warning("Animator on '" + Owner()->Path() + "': no node \"" + t.path + "\" for a track");
+    if (!t.target)
+      Log::Warning("Animator on '" + Owner()->Path() + "': no node \"" + t.path + "\" for a track");
   }
 }
 
@@ -42,7 +43,8 @@ bool Animator::SetTrigger(const std::string& trigger) {
   auto it = m_triggers.find(trigger);
   const std::string& clip = it != m_triggers.end() ? it->second : trigger;
   if (!m_clips.count(clip)) {
-    Log::Warning("Animator on '" + (Owner() ? Owner()->Path() : std::string("?")) + "': unknown trigger \"" + trigger + "\"");
+    Log::Warning("Animator on '" + (Owner() ? Owner()->Path() : std::string("?")) + "': unknown trigger \"" +
+                 trigger + "\"");
     return false;
   }
   return Play(clip);
@@ -65,14 +67,30 @@ void Animator::Apply(const AnimTrack& track, float v) {
   if (!o) return;
   RectTransform& r = o->Rect();
   switch (track.property) {
-    case AnimProperty::X: r.SetAnchoredPosition({v, r.AnchoredPosition().y}); break;
-    case AnimProperty::Y: r.SetAnchoredPosition({r.AnchoredPosition().x, v}); break;
-    case AnimProperty::Scale: r.SetLocalScale(Vector3(v, v, r.LocalScale().z)); break;
-    case AnimProperty::ScaleX: r.SetLocalScale(Vector3(v, r.LocalScale().y, r.LocalScale().z)); break;
-    case AnimProperty::ScaleY: r.SetLocalScale(Vector3(r.LocalScale().x, v, r.LocalScale().z)); break;
-    case AnimProperty::Rotation: r.SetLocalRotationZ(v); break;
-    case AnimProperty::Width: r.SetSizeDelta({v, r.SizeDelta().y}); break;
-    case AnimProperty::Height: r.SetSizeDelta({r.SizeDelta().x, v}); break;
+    case AnimProperty::X:
+      r.SetAnchoredPosition({v, r.AnchoredPosition().y});
+      break;
+    case AnimProperty::Y:
+      r.SetAnchoredPosition({r.AnchoredPosition().x, v});
+      break;
+    case AnimProperty::Scale:
+      r.SetLocalScale(Vector3(v, v, r.LocalScale().z));
+      break;
+    case AnimProperty::ScaleX:
+      r.SetLocalScale(Vector3(v, r.LocalScale().y, r.LocalScale().z));
+      break;
+    case AnimProperty::ScaleY:
+      r.SetLocalScale(Vector3(r.LocalScale().x, v, r.LocalScale().z));
+      break;
+    case AnimProperty::Rotation:
+      r.SetLocalRotationZ(v);
+      break;
+    case AnimProperty::Width:
+      r.SetSizeDelta({v, r.SizeDelta().y});
+      break;
+    case AnimProperty::Height:
+      r.SetSizeDelta({r.SizeDelta().x, v});
+      break;
     case AnimProperty::Alpha:
       if (auto* g = o->GetComponent<CanvasGroup>()) {
         g->SetAlpha(v);
@@ -137,8 +155,16 @@ void Animator::Configure(const nlohmann::json& fields) {
         AnimTrack track;
         Json::Read(tj, "path", track.path);
         Json::ReadEnum(tj, "property", track.property,
-                       {{"x", 0}, {"y", 1}, {"scale", 2}, {"scaleX", 3}, {"scaleY", 4}, {"rotation", 5}, {"width", 6},
-                        {"height", 7}, {"alpha", 8}, {"fillAmount", 9}});
+                       {{"x", 0},
+                        {"y", 1},
+                        {"scale", 2},
+                        {"scaleX", 3},
+                        {"scaleY", 4},
+                        {"rotation", 5},
+                        {"width", 6},
+                        {"height", 7},
+                        {"alpha", 8},
+                        {"fillAmount", 9}});
         std::string ease;
         if (Json::Read(tj, "ease", ease)) track.smooth = ease == "Smooth";
         if (auto keys = tj.find("keys"); keys != tj.end() && keys->is_array()) {
@@ -149,7 +175,8 @@ void Animator::Configure(const nlohmann::json& fields) {
           }
         }
         std::sort(track.keys.begin(), track.keys.end());
-        if (clip.duration <= 0.f && !track.keys.empty()) clip.duration = std::max(clip.duration, track.keys.back().first);
+        if (clip.duration <= 0.f && !track.keys.empty())
+          clip.duration = std::max(clip.duration, track.keys.back().first);
         clip.tracks.push_back(std::move(track));
       }
     }

@@ -7,6 +7,8 @@ void Button::Press() {
   m_onClick.Invoke();
 }
 
-void Button::OnPointerClick(PointerEventData& /*e*/) { Press(); }
+void Button::OnPointerClick(PointerEventData& /*e*/) {
+  Press();
+}
 
 }  // namespace Engine

@@ -11,7 +11,9 @@
 
 namespace Engine {
 
-Canvas::Canvas() { SetReceivesUpdates(false); }
+Canvas::Canvas() {
+  SetReceivesUpdates(false);
+}
 
 Canvas* Canvas::GetCanvas(const SceneObject* object) {
   for (const SceneObject* o = object; o; o = o->Parent()) {
@@ -117,8 +119,12 @@ void Canvas::Awake() {
   UiSystem::EnsureInstalled();
 }
 
-void Canvas::OnEnable() { UiSystem::RegisterCanvas(this); }
-void Canvas::OnDisable() { UiSystem::UnregisterCanvas(this); }
+void Canvas::OnEnable() {
+  UiSystem::RegisterCanvas(this);
+}
+void Canvas::OnDisable() {
+  UiSystem::UnregisterCanvas(this);
+}
 
 void Canvas::OnDestroy() {
   UiSystem::UnregisterCanvas(this);

@@ -46,7 +46,9 @@ void CanvasGroup::Configure(const nlohmann::json& fields) {
   Json::Read(fields, "ignoreParentGroups", ignoreParentGroups);
 }
 
-void CanvasGroup::Awake() { Rect().SetGroupComponent(this); }
+void CanvasGroup::Awake() {
+  Rect().SetGroupComponent(this);
+}
 
 void CanvasGroup::OnDestroy() {
   if (Rect().GroupComponent() == this) Rect().SetGroupComponent(nullptr);

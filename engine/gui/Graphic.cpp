@@ -23,14 +23,16 @@ float DrawContext::PixelScale(const RectTransform& rect) const {
 }
 
 void ToBytes(const Color& c, DrawVertex& v) {
-  auto byte = [](float f) { return static_cast<std::uint8_t>(std::lround(std::clamp(f, 0.f, 1.f) * 255.f)); };
+  auto byte = [](float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); };
   v.r = byte(c.r);
   v.g = byte(c.g);
   v.b = byte(c.b);
   v.a = byte(c.a);
 }
 
-bool Graphic::Raycast(Vector2 local) const { return Rect().GetRect().Contains(local); }
+bool Graphic::Raycast(Vector2 local) const {
+  return Rect().GetRect().Contains(local);
+}
 
 void Graphic::Configure(const nlohmann::json& fields) {
   Json::Read(fields, "color", m_color);
@@ -38,7 +40,9 @@ void Graphic::Configure(const nlohmann::json& fields) {
   Json::Read(fields, "grey", m_grey);
 }
 
-void Graphic::Awake() { Rect().SetGraphicComponent(this); }
+void Graphic::Awake() {
+  Rect().SetGraphicComponent(this);
+}
 
 void Graphic::OnDestroy() {
   if (Rect().GraphicComponent() == this) Rect().SetGraphicComponent(nullptr);
@@ -58,19 +62,21 @@ void Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, co
                        const TextureKey& texture) const {
   const Matrix2D& m = Rect().WorldMatrix();
   DrawVertex v[4];
+  ToBytes(color, v[0]);
+  v[1] = v[2] = v[3] = v[0];
   const Vector2 corners[4] = {{local.XMin(), local.YMin()},
                               {local.XMin(), local.YMax()},
                               {local.XMax(), local.YMax()},
                               {local.XMax(), local.YMin()}};
   // v runs downwards in textures while y runs upwards here.
-  const Vector2 uvs[4] = {{uv.XMin(), uv.YMax()}, {uv.XMin(), uv.YMin()}, {uv.XMax(), uv.YMin()}, {uv.XMax(), uv.YMax()}};
+  const Vector2 uvs[4] = {
+      {uv.XMin(), uv.YMax()}, {uv.XMin(), uv.YMin()}, {uv.XMax(), uv.YMin()}, {uv.XMax(), uv.YMax()}};
   for (int i = 0; i < 4; ++i) {
     Vector2 p = ctx.ToPixels(m.MultiplyPoint(corners[i]));
     v[i].x = p.x;
     v[i].y = p.y;
     v[i].u = uvs[i].x;
     v[i].v = uvs[i].y;
-    ToBytes(color, v[i]);
   }
   ctx.list->AddQuad(texture, v);
 }

@@ -27,7 +27,9 @@ bool Image::SetSprite(std::string_view reference) {
   return !m_missing;
 }
 
-void Image::SetFillAmount(float amount) { m_fillAmount = std::clamp(amount, 0.f, 1.f); }
+void Image::SetFillAmount(float amount) {
+  m_fillAmount = std::clamp(amount, 0.f, 1.f);
+}
 
 void Image::SetNativeSize() {
   if (!m_sprite) return;
@@ -36,8 +38,12 @@ void Image::SetNativeSize() {
   r.SetSizeDelta(m_sprite->size);
 }
 
-float Image::PreferredWidth() { return m_sprite ? m_sprite->size.x : 0.f; }
-float Image::PreferredHeight() { return m_sprite ? m_sprite->size.y : 0.f; }
+float Image::PreferredWidth() {
+  return m_sprite ? m_sprite->size.x : 0.f;
+}
+float Image::PreferredHeight() {
+  return m_sprite ? m_sprite->size.y : 0.f;
+}
 
 void Image::Draw(DrawContext& ctx) {
   if (m_missing) return;

@@ -38,7 +38,9 @@ void InputField::SetText(std::string_view text) {
   m_onValueChanged.Invoke(m_text);
 }
 
-void InputField::Focus() { EventSystem::SetSelected(Owner()); }
+void InputField::Focus() {
+  EventSystem::SetSelected(Owner());
+}
 
 void InputField::Blur() {
   if (EventSystem::Selected() == Owner()) EventSystem::SetSelected(nullptr);

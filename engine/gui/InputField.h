@@ -15,7 +15,10 @@ namespace Engine {
 class Text;
 class Image;
 
-class InputField : public Selectable, public IPointerClickHandler, public ITextInputHandler, public ISelectHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ITextInputHandler,
+                   public ISelectHandler {
  public:
   const std::string& GetText() const { return m_text; }
   // Shows the text (cut to characterLimit) and notifies value listeners if it changed.

@@ -50,8 +50,14 @@ float LayoutUtility::FlexibleHeight(SceneObject* object) {
   return e ? e->FlexibleHeight() : -1.f;
 }
 
-void LayoutController::OnEnable() { UiSystem::RegisterLayoutController(this); }
-void LayoutController::OnDisable() { UiSystem::UnregisterLayoutController(this); }
-void LayoutController::OnDestroy() { UiSystem::UnregisterLayoutController(this); }
+void LayoutController::OnEnable() {
+  UiSystem::RegisterLayoutController(this);
+}
+void LayoutController::OnDisable() {
+  UiSystem::UnregisterLayoutController(this);
+}
+void LayoutController::OnDestroy() {
+  UiSystem::UnregisterLayoutController(this);
+}
 
 }  // namespace Engine

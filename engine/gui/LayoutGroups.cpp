@@ -10,8 +10,8 @@
 namespace Engine {
 namespace {
 const std::initializer_list<std::pair<const char*, int>> kAnchors = {
-    {"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
-    {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}};
+    {"UpperLeft", 0},   {"UpperCenter", 1}, {"UpperRight", 2},  {"MiddleLeft", 3}, {"MiddleCenter", 4},
+    {"MiddleRight", 5}, {"LowerLeft", 6},   {"LowerCenter", 7}, {"LowerRight", 8}};
 }
 
 const std::vector<SceneObject*>& LayoutGroup::LayoutChildren() {
@@ -69,8 +69,12 @@ void GridLayoutGroup::CellCounts(int& columns, int& rows) {
   } else {
     float w = r.width - padding.Horizontal() + spacing.x + 0.001f;
     float h = r.height - padding.Vertical() + spacing.y + 0.001f;
-    cx = cellSize.x + spacing.x <= 0.f ? 1 : std::max(1, static_cast<int>(std::floor(w / (cellSize.x + spacing.x))));
-    cy = cellSize.y + spacing.y <= 0.f ? 1 : std::max(1, static_cast<int>(std::floor(h / (cellSize.y + spacing.y))));
+    cx = cellSize.x + spacing.x <= 0.f
+             ? 1
+             : std::max(1, static_cast<int>(std::floor(w / (cellSize.x + spacing.x))));
+    cy = cellSize.y + spacing.y <= 0.f
+             ? 1
+             : std::max(1, static_cast<int>(std::floor(h / (cellSize.y + spacing.y))));
   }
   if (startAxis == GridAxis::Horizontal) {
     columns = std::clamp(cx, 1, std::max(1, n));
@@ -85,7 +89,8 @@ void GridLayoutGroup::DoLayout() {
   int columns = 1, rows = 1;
   CellCounts(columns, rows);
   const auto& children = LayoutChildren();
-  Vector2 required(columns * cellSize.x + (columns - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y);
+  Vector2 required(columns * cellSize.x + (columns - 1) * spacing.x,
+                   rows * cellSize.y + (rows - 1) * spacing.y);
   Vector2 start(StartOffset(0, required.x), StartOffset(1, required.y));
   const int corner = static_cast<int>(startCorner);
   const bool fromRight = corner % 2 == 1, fromBottom = corner / 2 == 1;
@@ -148,7 +153,9 @@ void VerticalLayoutGroup::DoLayout() {
   const float fx = (static_cast<int>(childAlignment) % 3) * 0.5f;
   for (SceneObject* c : children) {
     RectTransform& rt = c->Rect();
-    float w = childForceExpandWidth ? inner : childControlWidth ? LayoutUtility::PreferredWidth(c) : rt.GetRect().width;
+    float w = childForceExpandWidth ? inner
+              : childControlWidth   ? LayoutUtility::PreferredWidth(c)
+                                    : rt.GetRect().width;
     // Width first: a text's preferred height depends on it.
     SetChildAlongAxis(rt, 0, padding.left + (inner - w) * fx, w);
     float h = ChildHeight(c);
@@ -182,8 +189,10 @@ void VerticalLayoutGroup::Configure(const nlohmann::json& fields) {
 // Fitter -------------------------------------------------------------------------
 
 void ContentSizeFitter::DoLayout() {
-  if (horizontalFit == FitMode::PreferredSize) Rect().SetSizeWithCurrentAnchors(0, LayoutUtility::PreferredWidth(Owner()));
-  if (verticalFit == FitMode::PreferredSize) Rect().SetSizeWithCurrentAnchors(1, LayoutUtility::PreferredHeight(Owner()));
+  if (horizontalFit == FitMode::PreferredSize)
+    Rect().SetSizeWithCurrentAnchors(0, LayoutUtility::PreferredWidth(Owner()));
+  if (verticalFit == FitMode::PreferredSize)
+    Rect().SetSizeWithCurrentAnchors(1, LayoutUtility::PreferredHeight(Owner()));
 }
 
 void ContentSizeFitter::Configure(const nlohmann::json& fields) {

@@ -70,8 +70,8 @@ class GridLayoutGroup : public LayoutGroup {
 class VerticalLayoutGroup : public LayoutGroup {
  public:
   float spacing = 0.f;
-  bool childControlWidth = false;   // width = the child's preferred width
-  bool childControlHeight = false;  // height = the child's preferred height
+  bool childControlWidth = false;     // width = the child's preferred width
+  bool childControlHeight = false;    // height = the child's preferred height
   bool childForceExpandWidth = true;  // width = the group's inner width
 
   void DoLayout() override;

@@ -7,9 +7,13 @@
 
 namespace Engine {
 
-void Mask::Configure(const nlohmann::json& fields) { Json::Read(fields, "showGraphic", showGraphic); }
+void Mask::Configure(const nlohmann::json& fields) {
+  Json::Read(fields, "showGraphic", showGraphic);
+}
 
-void Mask::Awake() { Rect().SetMaskComponent(this); }
+void Mask::Awake() {
+  Rect().SetMaskComponent(this);
+}
 
 void Mask::OnDestroy() {
   if (Rect().MaskComponent() == this) Rect().SetMaskComponent(nullptr);

@@ -71,7 +71,9 @@ void ParticleEmitter::Play() {
   if (burstCount > 0) Burst();
 }
 
-void ParticleEmitter::Stop() { m_playing = false; }
+void ParticleEmitter::Stop() {
+  m_playing = false;
+}
 
 int ParticleEmitter::AliveCount() const {
   int n = 0;
@@ -134,7 +136,9 @@ void ParticleEmitter::Draw(DrawContext& ctx) {
       ToBytes(c, v[i]);
     }
     TextureKey key;
-    if (sprite) key = TextureKey{TextureKind::Sprite, IsGrey(), Sprites::BucketFor(*sprite, half * 2.f * k / sprite->size.x), sprite};
+    if (sprite)
+      key = TextureKey{TextureKind::Sprite, IsGrey(),
+                       Sprites::BucketFor(*sprite, half * 2.f * k / sprite->size.x), sprite};
     ctx.list->AddQuad(key, v);
   }
 }

@@ -23,7 +23,7 @@ class ParticleEmitter : public Graphic {
   const Sprite* sprite = nullptr;  // null: small squares
   int maxParticles = 200;
   int burstCount = 40;
-  float rate = 0.f;  // particles per second while playing (0: bursts only)
+  float rate = 0.f;      // particles per second while playing (0: bursts only)
   float duration = 0.f;  // seconds of continuous emission (0: until Stop)
   Vector2 lifetime{1.f, 1.6f};
   Vector2 speed{500.f, 900.f};

@@ -125,7 +125,9 @@ const Matrix2D& RectTransform::WorldMatrix() const {
   return m_world;
 }
 
-bool RectTransform::TryWorldToLocal(Matrix2D& out) const { return WorldMatrix().TryInverse(out); }
+bool RectTransform::TryWorldToLocal(Matrix2D& out) const {
+  return WorldMatrix().TryInverse(out);
+}
 
 bool RectTransform::InverseTransformPoint(Vector2 world, Vector2& local) const {
   Matrix2D inv;
@@ -236,12 +238,13 @@ Vector2 RectUtility::ScreenToWorldPoint(const Camera* camera, Vector2 screen) {
   return camera ? camera->ScreenToWorldPoint(screen) : screen;
 }
 
-bool RectUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, const Camera* camera,
-                                                     Vector2& local) {
+bool RectUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
+                                                     const Camera* camera, Vector2& local) {
   return rect.InverseTransformPoint(ScreenToWorldPoint(camera, screen), local);
 }
 
-bool RectUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera) {
+bool RectUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
+                                               const Camera* camera) {
   Vector2 local;
   if (!ScreenPointToLocalPointInRectangle(rect, screen, camera, local)) return false;
   return rect.GetRect().Contains(local);

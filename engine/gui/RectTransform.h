@@ -158,8 +158,8 @@ class RectUtility {
  public:
   static Vector2 WorldToScreenPoint(const Camera* camera, Vector2 world);
   static Vector2 ScreenToWorldPoint(const Camera* camera, Vector2 screen);
-  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, const Camera* camera,
-                                                 Vector2& local);
+  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
+                                                 const Camera* camera, Vector2& local);
   static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera);
 };
 

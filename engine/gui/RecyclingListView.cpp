@@ -12,9 +12,13 @@
 
 namespace Engine {
 
-ScrollRect* RecyclingListView::Scroll() const { return GetComponent<ScrollRect>(); }
+ScrollRect* RecyclingListView::Scroll() const {
+  return GetComponent<ScrollRect>();
+}
 
-float RecyclingListView::GetCellSize(int /*index*/) const { return defaultCellSize; }
+float RecyclingListView::GetCellSize(int /*index*/) const {
+  return defaultCellSize;
+}
 
 float RecyclingListView::ItemOffset(int index) const {
   // Constant sizes are the common case and keep this O(1) for long lists.
@@ -64,9 +68,13 @@ void RecyclingListView::SetItemCount(int count) {
   UpdateVisible(true);
 }
 
-void RecyclingListView::ReloadData() { UpdateVisible(true); }
+void RecyclingListView::ReloadData() {
+  UpdateVisible(true);
+}
 
-void RecyclingListView::ForceUpdateScroll() { UpdateVisible(false); }
+void RecyclingListView::ForceUpdateScroll() {
+  UpdateVisible(false);
+}
 
 SceneObject* RecyclingListView::TakeCell() {
   while (!m_pool.empty()) {
@@ -186,9 +194,13 @@ void RecyclingListView::UpdateVisible(bool rebindAll) {
   m_last = last;
 }
 
-void RecyclingListView::Start() { UpdateVisible(true); }
+void RecyclingListView::Start() {
+  UpdateVisible(true);
+}
 
-void RecyclingListView::LateUpdate() { UpdateVisible(false); }
+void RecyclingListView::LateUpdate() {
+  UpdateVisible(false);
+}
 
 void RecyclingListView::Configure(const nlohmann::json& fields) {
   Json::Read(fields, "defaultCellSize", defaultCellSize);
@@ -196,6 +208,7 @@ void RecyclingListView::Configure(const nlohmann::json& fields) {
   float p[4] = {contentPadding.left, contentPadding.right, contentPadding.top, contentPadding.bottom};
   if (Json::ReadFour(fields, "contentPadding", p)) contentPadding = Padding{p[0], p[1], p[2], p[3]};
   Json::Read(fields, "reversed", reversed);
+  if (Json::Read(fields, "itemCount", m_count)) m_count = std::max(0, m_count);
   Json::Read(fields, "cellTemplate", m_templatePath);
   Json::Read(fields, "cellResource", m_resource);
 }

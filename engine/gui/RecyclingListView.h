@@ -6,8 +6,9 @@
 // that left it go back to a pool and cells are bound to the items that came in.
 // Cells come from the factory (default: copies of the "cellTemplate" node, which
 // stays hidden, or of the template at "cellResource"); binding calls the binder and
-// every IRecyclingCell on the cell. GetCellSize may be overridden per item; the
-// default is defaultCellSize for every item.
+// every IRecyclingCell on the cell. All items share one size, GetCellSize(0)
+// (defaultCellSize unless a subclass says otherwise), which keeps finding the
+// visible range O(1) for any count.
 #pragma once
 #include <functional>
 #include <string>
@@ -60,7 +61,8 @@ class RecyclingListView : public Component {
   ScrollRect* Scroll() const;
 
   // "defaultCellSize", "spacing", "contentPadding": [l, r, t, b], "reversed",
-  // "cellTemplate": path of a node to copy, "cellResource": template path
+  // "cellTemplate": path of a node to copy, "cellResource": template path,
+  // "itemCount": items to show before code sets the count
   void Configure(const nlohmann::json& fields) override;
   void ResolveReferences(SceneObject& root) override;
 

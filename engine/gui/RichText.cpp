@@ -36,11 +36,16 @@ bool ReadTag(std::string_view text, std::size_t i, Tag& tag) {
   tag.closing = !body.empty() && body[0] == '/';
   if (tag.closing) {
     body.remove_prefix(1);
-    if (body == "color") tag.kind = TagKind::Color;
-    else if (body == "size") tag.kind = TagKind::Size;
-    else if (body == "b") tag.kind = TagKind::Bold;
-    else if (body == "i") tag.kind = TagKind::Italic;
-    else return false;
+    if (body == "color")
+      tag.kind = TagKind::Color;
+    else if (body == "size")
+      tag.kind = TagKind::Size;
+    else if (body == "b")
+      tag.kind = TagKind::Bold;
+    else if (body == "i")
+      tag.kind = TagKind::Italic;
+    else
+      return false;
     return true;
   }
   if (body == "b") {
@@ -178,8 +183,11 @@ void RichText::Parse(std::string_view text, bool rich, Color baseColor, float ba
               size = tag.size;
             }
             break;
-          case TagKind::Bold: bold += tag.closing ? -1 : 1; break;
-          case TagKind::Italic: break;
+          case TagKind::Bold:
+            bold += tag.closing ? -1 : 1;
+            break;
+          case TagKind::Italic:
+            break;
         }
         i = tag.end;
         continue;

@@ -112,10 +112,13 @@ void ScrollRect::SetContentPosition(Vector2 position) {
 
 bool ScrollRect::ScreenToViewport(const PointerEventData& e, Vector2& local) {
   SceneObject* v = Viewport();
-  return v && RectUtility::ScreenPointToLocalPointInRectangle(v->Rect(), e.position, e.pressEventCamera, local);
+  return v &&
+         RectUtility::ScreenPointToLocalPointInRectangle(v->Rect(), e.position, e.pressEventCamera, local);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*e*/) { m_velocity = Vector2(); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*e*/) {
+  m_velocity = Vector2();
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!IsActiveAndEnabled() || !m_content) return;
@@ -149,7 +152,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& /*e*/) { m_dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData& /*e*/) {
+  m_dragging = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& e) {
   if (!IsActiveAndEnabled() || !m_content) return;
@@ -157,7 +162,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
   d.y = -d.y;  // wheel up shows what is above: the content moves down
   if (vertical && !horizontal && std::fabs(d.x) > std::fabs(d.y)) d.y = d.x;
   Vector2 position = m_content->Rect().AnchoredPosition() + d * scrollSensitivity;
-  if (movementType == MovementType::Clamped) position += CalculateOffset(position - m_content->Rect().AnchoredPosition());
+  if (movementType == MovementType::Clamped)
+    position += CalculateOffset(position - m_content->Rect().AnchoredPosition());
   SetContentPosition(position);
   e.Use();
 }
@@ -167,7 +173,8 @@ void ScrollRect::LateUpdate() {
   if (!c) return;
   const float dt = Time::UnscaledDeltaTime();
   Vector2 offset = CalculateOffset(Vector2());
-  if (!m_dragging && dt > 0.f && (offset.x != 0.f || offset.y != 0.f || m_velocity.x != 0.f || m_velocity.y != 0.f)) {
+  if (!m_dragging && dt > 0.f &&
+      (offset.x != 0.f || offset.y != 0.f || m_velocity.x != 0.f || m_velocity.y != 0.f)) {
     Vector2 position = c->Rect().AnchoredPosition();
     float* pos[2] = {&position.x, &position.y};
     float* vel[2] = {&m_velocity.x, &m_velocity.y};
@@ -186,7 +193,8 @@ void ScrollRect::LateUpdate() {
         *vel[axis] = 0.f;
       }
     }
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->Rect().AnchoredPosition());
+    if (movementType == MovementType::Clamped)
+      position += CalculateOffset(position - c->Rect().AnchoredPosition());
     SetContentPosition(position);
   }
   if (m_dragging && inertia && dt > 0.f && m_havePrev) {
@@ -204,7 +212,9 @@ void ScrollRect::OnDisable() {
   m_velocity = Vector2();
 }
 
-Vector2 ScrollRect::NormalizedPosition() { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+Vector2 ScrollRect::NormalizedPosition() {
+  return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 p) {
   SetHorizontalNormalizedPosition(p.x);

@@ -20,8 +20,12 @@ namespace Engine {
 
 enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
-class ScrollRect : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler, public IScrollHandler {
+class ScrollRect : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   bool horizontal = false;
   bool vertical = true;

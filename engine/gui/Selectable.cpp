@@ -23,9 +23,15 @@ void Selectable::OnPointerDown(PointerEventData& /*e*/) {
   m_inside = true;
 }
 
-void Selectable::OnPointerUp(PointerEventData& /*e*/) { m_pressed = false; }
-void Selectable::OnPointerEnter(PointerEventData& /*e*/) { m_inside = true; }
-void Selectable::OnPointerExit(PointerEventData& /*e*/) { m_inside = false; }
+void Selectable::OnPointerUp(PointerEventData& /*e*/) {
+  m_pressed = false;
+}
+void Selectable::OnPointerEnter(PointerEventData& /*e*/) {
+  m_inside = true;
+}
+void Selectable::OnPointerExit(PointerEventData& /*e*/) {
+  m_inside = false;
+}
 
 void Selectable::Update() {
   if (!tint) return;
@@ -46,14 +52,16 @@ void Selectable::Configure(const nlohmann::json& fields) {
   Json::Read(fields, "interactable", m_interactable);
   Json::Read(fields, "targetGraphic", m_targetPath);
   int transition = tint ? 1 : 0;
-  if (Json::ReadEnum(fields, "transition", transition, {{"None", 0}, {"ColorTint", 1}})) tint = transition == 1;
+  if (Json::ReadEnum(fields, "transition", transition, {{"None", 0}, {"ColorTint", 1}}))
+    tint = transition == 1;
   Json::Read(fields, "normalColor", normalColor);
   Json::Read(fields, "pressedColor", pressedColor);
   Json::Read(fields, "disabledColor", disabledColor);
 }
 
 void Selectable::ResolveReferences(SceneObject& root) {
-  if (SceneObject* o = FindReference(root, m_targetPath, "targetGraphic")) m_target = o->GetComponent<Graphic>();
+  if (SceneObject* o = FindReference(root, m_targetPath, "targetGraphic"))
+    m_target = o->GetComponent<Graphic>();
 }
 
 }  // namespace Engine

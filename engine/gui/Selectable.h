@@ -15,8 +15,11 @@ namespace Engine {
 
 class Graphic;
 
-class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler,
-                   public IPointerEnterHandler, public IPointerExitHandler {
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
  public:
   bool Interactable() const { return m_interactable; }
   void SetInteractable(bool on) { m_interactable = on; }

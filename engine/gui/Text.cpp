@@ -279,14 +279,23 @@ void Text::Configure(const nlohmann::json& fields) {
   if (Json::Read(fields, "fontSize", f)) SetFontSize(f);
   TextAnchor a = m_alignment;
   if (Json::ReadEnum(fields, "alignment", a,
-                     {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
-                      {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}})) {
+                     {{"UpperLeft", 0},
+                      {"UpperCenter", 1},
+                      {"UpperRight", 2},
+                      {"MiddleLeft", 3},
+                      {"MiddleCenter", 4},
+                      {"MiddleRight", 5},
+                      {"LowerLeft", 6},
+                      {"LowerCenter", 7},
+                      {"LowerRight", 8}})) {
     SetAlignment(a);
   }
   HorizontalWrapMode h = m_hWrap;
-  if (Json::ReadEnum(fields, "horizontalOverflow", h, {{"Wrap", 0}, {"Overflow", 1}})) SetHorizontalOverflow(h);
+  if (Json::ReadEnum(fields, "horizontalOverflow", h, {{"Wrap", 0}, {"Overflow", 1}}))
+    SetHorizontalOverflow(h);
   VerticalWrapMode vm = m_vWrap;
-  if (Json::ReadEnum(fields, "verticalOverflow", vm, {{"Truncate", 0}, {"Overflow", 1}})) SetVerticalOverflow(vm);
+  if (Json::ReadEnum(fields, "verticalOverflow", vm, {{"Truncate", 0}, {"Overflow", 1}}))
+    SetVerticalOverflow(vm);
   if (Json::Read(fields, "lineSpacing", f)) SetLineSpacing(f);
   bool b = m_rich;
   if (Json::Read(fields, "richText", b)) SetRichText(b);

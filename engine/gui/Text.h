@@ -24,9 +24,15 @@ namespace Engine {
 class Font;
 
 enum class TextAnchor {
-  UpperLeft = 0, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft = 0,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
@@ -38,7 +44,7 @@ struct TextCharacter {
   float advance = 0.f;
   float ascent = 0.f, descent = 0.f;
   float size = 0.f;
-  Color color;          // tag colour (when tagged) 
+  Color color;          // tag colour (when tagged)
   bool tagged = false;  // coloured by a <color> tag rather than the text colour
   bool bold = false;
   bool visible = true;  // false for line breaks and truncated lines

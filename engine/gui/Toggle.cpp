@@ -28,7 +28,9 @@ void Toggle::OnPointerClick(PointerEventData& /*e*/) {
   SetIsOn(!m_isOn);
 }
 
-void Toggle::Awake() { ShowState(); }
+void Toggle::Awake() {
+  ShowState();
+}
 
 void Toggle::Configure(const nlohmann::json& fields) {
   Selectable::Configure(fields);

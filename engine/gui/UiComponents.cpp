@@ -7,6 +7,7 @@
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/CanvasScaler.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/IndexLabel.h"
 #include "engine/gui/InputField.h"
 #include "engine/gui/LayoutGroups.h"
 #include "engine/gui/Mask.h"
@@ -38,6 +39,7 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<RecyclingListView>("RecyclingListView");
   ComponentRegistry::Register<ParticleEmitter>("ParticleEmitter");
   ComponentRegistry::Register<Animator>("Animator");
+  ComponentRegistry::Register<IndexLabel>("IndexLabel");
 }
 
 }  // namespace Engine

@@ -71,13 +71,28 @@ bool HierarchyBefore(const SceneObject* a, const SceneObject* b) {
   return chainA[ia]->SiblingIndex() < chainB[ib]->SiblingIndex();
 }
 
+// Stable and in place: std::stable_sort may allocate, and these lists are short
+// and nearly sorted from one frame to the next.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& v, Less less) {
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    T item = v[i];
+    std::size_t j = i;
+    while (j > 0 && less(item, v[j - 1])) {
+      v[j] = v[j - 1];
+      --j;
+    }
+    v[j] = item;
+  }
+}
+
 void SortLayers() {
   State& s = S();
   s.layers.clear();
   for (Canvas* c : s.canvases) {
     if (c->IsActiveAndEnabled() && c->IsLayer()) s.layers.push_back(c);
   }
-  std::stable_sort(s.layers.begin(), s.layers.end(), [](Canvas* a, Canvas* b) {
+  InsertionSort(s.layers, [](Canvas* a, Canvas* b) {
     int ma = a->GetRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
     int mb = b->GetRenderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
     if (ma != mb) return ma < mb;
@@ -124,7 +139,8 @@ struct DrawWalk {
     }
     Mask* mask = rt.MaskComponent();
     bool masking = mask && mask->Enabled();
-    if (Graphic* graphic = rt.GraphicComponent(); graphic && graphic->Enabled() && !(masking && !mask->showGraphic)) {
+    if (Graphic* graphic = rt.GraphicComponent();
+        graphic && graphic->Enabled() && !(masking && !mask->showGraphic)) {
       graphic->Draw(ctx);
     }
     bool savedClipped = clipped;
@@ -163,7 +179,8 @@ struct RayWalk {
     if (Mask* m = rt.MaskComponent(); m && m->Enabled()) {
       if (!inside || !rt.GetRect().Contains(local)) return;
     }
-    if (Graphic* g = rt.GraphicComponent(); g && g->Enabled() && g->RaycastTarget() && inside && g->Raycast(local)) {
+    if (Graphic* g = rt.GraphicComponent();
+        g && g->Enabled() && g->RaycastTarget() && inside && g->Raycast(local)) {
       best->object = o;
       best->graphic = g;
       best->canvas = canvas;
@@ -175,8 +192,8 @@ struct RayWalk {
 };
 
 // Masks and groups above a nested layer apply to it too.
-void AncestorState(const SceneObject* layerOwner, float& alpha, bool& clipped, RectF& clip, const DrawContext& ctx,
-                   bool& raycastsBlocked, bool& maskMiss, Vector2 world) {
+void AncestorState(const SceneObject* layerOwner, float& alpha, bool& clipped, RectF& clip,
+                   const DrawContext& ctx, bool& raycastsBlocked, bool& maskMiss, Vector2 world) {
   alpha = 1.f;
   clipped = false;
   raycastsBlocked = false;
@@ -191,7 +208,8 @@ void AncestorState(const SceneObject* layerOwner, float& alpha, bool& clipped, R
       clip = clipped ? RectF::Intersect(clip, b) : b;
       clipped = true;
       Vector2 local;
-      if (!p->Rect().InverseTransformPoint(world, local) || !p->Rect().GetRect().Contains(local)) maskMiss = true;
+      if (!p->Rect().InverseTransformPoint(world, local) || !p->Rect().GetRect().Contains(local))
+        maskMiss = true;
     }
   }
 }
@@ -230,7 +248,9 @@ void UiSystem::EnsureInstalled() {
   if (App::Window()) s.windowRenderer = SdlRenderer::ForWindow(App::Window());
 }
 
-bool UiSystem::IsInstalled() { return S().installed; }
+bool UiSystem::IsInstalled() {
+  return S().installed;
+}
 
 void UiSystem::Shutdown() {
   State& s = S();
@@ -273,7 +293,9 @@ void UiSystem::UnregisterLayoutController(LayoutController* controller) {
   v.erase(std::remove(v.begin(), v.end(), controller), v.end());
 }
 
-const std::vector<Canvas*>& UiSystem::Layers() { return S().layers; }
+const std::vector<Canvas*>& UiSystem::Layers() {
+  return S().layers;
+}
 
 void UiSystem::RunLayout() {
   State& s = S();
@@ -285,8 +307,7 @@ void UiSystem::RunLayout() {
   // so work on a snapshot of (depth, controller).
   s.ordered.clear();
   for (LayoutController* lc : s.controllers) s.ordered.emplace_back(Depth(lc->Owner()), lc);
-  std::stable_sort(s.ordered.begin(), s.ordered.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  InsertionSort(s.ordered, [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < s.ordered.size(); ++i) {
     LayoutController* lc = s.ordered[i].second;
     // Skip one disabled by an earlier controller in this pass.
@@ -367,7 +388,11 @@ bool UiSystem::SaveScreenshot(const std::string& path) {
   return ok;
 }
 
-void UiSystem::SetClearColor(Color c) { S().clear = c; }
-Color UiSystem::ClearColor() { return S().clear; }
+void UiSystem::SetClearColor(Color c) {
+  S().clear = c;
+}
+Color UiSystem::ClearColor() {
+  return S().clear;
+}
 
 }  // namespace Engine

@@ -281,7 +281,9 @@ void Process(const QueuedInput& in) {
       p->active = false;
       break;
     }
-    case InputKind::Wheel: Wheel(s.mouse, in.wheel); break;
+    case InputKind::Wheel:
+      Wheel(s.mouse, in.wheel);
+      break;
     case InputKind::Back: {
       s.backDown = true;
       auto listeners = s.backListeners;  // a listener may remove itself
@@ -321,7 +323,9 @@ void EventSystem::HandleSdlEvent(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      in.kind = e.type == SDL_FINGERDOWN ? InputKind::Down : e.type == SDL_FINGERUP ? InputKind::Up : InputKind::Move;
+      in.kind = e.type == SDL_FINGERDOWN ? InputKind::Down
+                : e.type == SDL_FINGERUP ? InputKind::Up
+                                         : InputKind::Move;
       in.touch = true;
       in.finger = static_cast<std::int64_t>(e.tfinger.fingerId);
       in.position = Vector2(e.tfinger.x * static_cast<float>(Screen::Width()),
@@ -341,7 +345,8 @@ void EventSystem::HandleSdlEvent(const SDL_Event& e) {
       std::memcpy(in.text, e.text.text, sizeof(in.text));
       in.text[sizeof(in.text) - 1] = '\0';
       break;
-    default: return;
+    default:
+      return;
   }
   S().queue.push_back(in);
 }
@@ -356,11 +361,21 @@ void EventSystem::ProcessQueued() {
   s.processing.clear();
 }
 
-bool EventSystem::MultiTouchEnabled() { return S().multiTouch; }
-void EventSystem::SetMultiTouchEnabled(bool on) { S().multiTouch = on; }
-float EventSystem::DragThreshold() { return S().dragThreshold; }
-void EventSystem::SetDragThreshold(float pixels) { S().dragThreshold = pixels < 0.f ? 0.f : pixels; }
-bool EventSystem::BackKeyDown() { return S().backDown; }
+bool EventSystem::MultiTouchEnabled() {
+  return S().multiTouch;
+}
+void EventSystem::SetMultiTouchEnabled(bool on) {
+  S().multiTouch = on;
+}
+float EventSystem::DragThreshold() {
+  return S().dragThreshold;
+}
+void EventSystem::SetDragThreshold(float pixels) {
+  S().dragThreshold = pixels < 0.f ? 0.f : pixels;
+}
+bool EventSystem::BackKeyDown() {
+  return S().backDown;
+}
 
 int EventSystem::AddBackKeyListener(std::function<void()> listener) {
   int id = S().nextListener++;
@@ -394,7 +409,9 @@ void EventSystem::SetSelected(SceneObject* object) {
   }
 }
 
-SceneObject* EventSystem::Selected() { return S().selected.Get(); }
+SceneObject* EventSystem::Selected() {
+  return S().selected.Get();
+}
 
 int EventSystem::PressedPointerCount() {
   int n = 0;

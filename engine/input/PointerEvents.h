@@ -16,14 +16,14 @@ class SceneObject;
 class Camera;
 
 struct PointerEventData {
-  int pointerId = 0;       // -1 for the mouse, 0.. for touches (in order of touching)
-  Vector2 position;        // screen pixels from the bottom-left
-  Vector2 delta;           // since the previous event of this pointer
-  Vector2 pressPosition;   // where it went down
-  Vector2 scrollDelta;     // mouse wheel (scroll events only)
-  SceneObject* hit = nullptr;           // topmost raycast target under the pointer now
-  SceneObject* pointerPress = nullptr;  // the object that got the press (or will get the click)
-  SceneObject* pointerDrag = nullptr;   // the object receiving drags
+  int pointerId = 0;                         // -1 for the mouse, 0.. for touches (in order of touching)
+  Vector2 position;                          // screen pixels from the bottom-left
+  Vector2 delta;                             // since the previous event of this pointer
+  Vector2 pressPosition;                     // where it went down
+  Vector2 scrollDelta;                       // mouse wheel (scroll events only)
+  SceneObject* hit = nullptr;                // topmost raycast target under the pointer now
+  SceneObject* pointerPress = nullptr;       // the object that got the press (or will get the click)
+  SceneObject* pointerDrag = nullptr;        // the object receiving drags
   const Camera* pressEventCamera = nullptr;  // camera of the canvas hit at the press (null: overlay)
   const Camera* eventCamera = nullptr;       // camera of the canvas hit now
   bool dragging = false;

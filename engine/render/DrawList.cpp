@@ -18,7 +18,8 @@ void DrawList::SetClip(bool clipped, const RectF& clip) {
 DrawCommand& DrawList::CommandFor(const TextureKey& texture) {
   if (!m_commands.empty()) {
     DrawCommand& last = m_commands.back();
-    if (last.texture == texture && last.clipped == m_clipped && (!m_clipped || last.clip == m_clip)) return last;
+    if (last.texture == texture && last.clipped == m_clipped && (!m_clipped || last.clip == m_clip))
+      return last;
   }
   DrawCommand cmd;
   cmd.texture = texture;
@@ -38,8 +39,8 @@ void DrawList::AddQuad(const TextureKey& texture, const DrawVertex corners[4]) {
   cmd.indexCount += 6;
 }
 
-void DrawList::AddMesh(const TextureKey& texture, const DrawVertex* vertices, int vertexCount, const int* indices,
-                       int indexCount) {
+void DrawList::AddMesh(const TextureKey& texture, const DrawVertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0) return;
   DrawCommand& cmd = CommandFor(texture);
   int base = static_cast<int>(m_vertices.size());

@@ -96,7 +96,8 @@ const GlyphInfo& GlyphAtlas::Glyph(char32_t ch) {
   int x0 = glyph->w, y0 = glyph->h, x1 = -1, y1 = -1;
   SDL_LockSurface(glyph);
   for (int y = 0; y < glyph->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyph->pixels) + y * glyph->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyph->pixels) + y * glyph->pitch);
     for (int x = 0; x < glyph->w; ++x) {
       if ((row[x] >> 24) != 0) {
         x0 = std::min(x0, x);
@@ -118,7 +119,8 @@ const GlyphInfo& GlyphAtlas::Glyph(char32_t ch) {
       ++m_pages[static_cast<std::size_t>(page)].version;
       slot->empty = false;
       slot->page = page;
-      slot->uv = RectF(static_cast<float>(px), static_cast<float>(py), static_cast<float>(w), static_cast<float>(h));
+      slot->uv =
+          RectF(static_cast<float>(px), static_cast<float>(py), static_cast<float>(w), static_cast<float>(h));
       // The glyph surface starts at the pen (or further left for overhangs) and at
       // the line's top, which lies one ascent above the baseline.
       slot->offset = Vector2(static_cast<float>(std::min(0, minx) + x0), static_cast<float>(y0 - m_ascent));
@@ -209,7 +211,9 @@ float Font::Kerning(char32_t left, char32_t right, float size) {
   return static_cast<float>(k) / static_cast<float>(METRIC_SIZE) * size;
 }
 
-bool Font::HasGlyph(char32_t ch) const { return TTF_GlyphIsProvided32(m_metrics, ch) != 0; }
+bool Font::HasGlyph(char32_t ch) const {
+  return TTF_GlyphIsProvided32(m_metrics, ch) != 0;
+}
 
 Font* Font::Bold() {
   if (!m_boldSearched) {

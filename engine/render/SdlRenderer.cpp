@@ -53,7 +53,9 @@ SdlRenderer::~SdlRenderer() {
   if (m_renderer) SDL_DestroyRenderer(m_renderer);
 }
 
-void SdlRenderer::OutputSize(int& width, int& height) const { SDL_GetRendererOutputSize(m_renderer, &width, &height); }
+void SdlRenderer::OutputSize(int& width, int& height) const {
+  SDL_GetRendererOutputSize(m_renderer, &width, &height);
+}
 
 SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
   if (key.kind == TextureKind::None) return nullptr;
@@ -76,7 +78,8 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
   SDL_Surface* page = atlas->Page(key.variant);
   unsigned version = atlas->PageVersion(key.variant);
   if (it == m_textures.end()) {
-    SDL_Texture* tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page->w, page->h);
+    SDL_Texture* tex =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page->w, page->h);
     if (tex) {
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -93,7 +96,9 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
 }
 
 void SdlRenderer::Render(const DrawList& list, Color clear) {
-  auto byte = [](float f) { return static_cast<Uint8>(std::lround((f < 0.f ? 0.f : f > 1.f ? 1.f : f) * 255.f)); };
+  auto byte = [](float f) {
+    return static_cast<Uint8>(std::lround((f < 0.f ? 0.f : f > 1.f ? 1.f : f) * 255.f));
+  };
   SDL_RenderSetClipRect(m_renderer, nullptr);
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m_renderer, byte(clear.r), byte(clear.g), byte(clear.b), byte(clear.a));
@@ -107,7 +112,8 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
     if (cmd.indexCount <= 0) continue;
     if (cmd.clipped) {
       SDL_Rect clip{static_cast<int>(std::floor(cmd.clip.x)), static_cast<int>(std::floor(cmd.clip.y)),
-                    static_cast<int>(std::ceil(cmd.clip.width)), static_cast<int>(std::ceil(cmd.clip.height))};
+                    static_cast<int>(std::ceil(cmd.clip.width)),
+                    static_cast<int>(std::ceil(cmd.clip.height))};
       if (clip.w <= 0 || clip.h <= 0) continue;
       SDL_RenderSetClipRect(m_renderer, &clip);
     } else {
@@ -118,7 +124,8 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
     if (tex && m_software) {
       int tw = 0, th = 0;
       SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-      RenderSplit(tex, vertices, indices + cmd.firstIndex, cmd.indexCount, static_cast<float>(tw > th ? tw : th));
+      RenderSplit(tex, vertices, indices + cmd.firstIndex, cmd.indexCount,
+                  static_cast<float>(tw > th ? tw : th));
       continue;
     }
     SDL_RenderGeometry(m_renderer, tex, vertices, vertexCount, indices + cmd.firstIndex, cmd.indexCount);
@@ -172,6 +179,8 @@ void SdlRenderer::RenderSplit(SDL_Texture* tex, const SDL_Vertex* vertices, cons
   SDL_RenderGeometry(m_renderer, tex, m_split.data(), static_cast<int>(m_split.size()), nullptr, 0);
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(m_renderer); }
+void SdlRenderer::Present() {
+  SDL_RenderPresent(m_renderer);
+}
 
 }  // namespace Engine

@@ -36,7 +36,8 @@ class SdlRenderer {
  private:
   explicit SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
   SDL_Texture* TextureFor(const TextureKey& key);
-  void RenderSplit(SDL_Texture* tex, const SDL_Vertex* vertices, const int* indices, int count, float texSize);
+  void RenderSplit(SDL_Texture* tex, const SDL_Vertex* vertices, const int* indices, int count,
+                   float texSize);
 
   struct KeyHash {
     std::size_t operator()(const TextureKey& k) const;

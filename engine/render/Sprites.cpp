@@ -41,7 +41,8 @@ struct SurfaceKey {
 };
 struct SurfaceKeyHash {
   std::size_t operator()(const SurfaceKey& k) const {
-    return std::hash<const void*>()(k.sprite) ^ (static_cast<std::size_t>(k.bucket + 64) << 1) ^ (k.grey ? 1u : 0u);
+    return std::hash<const void*>()(k.sprite) ^ (static_cast<std::size_t>(k.bucket + 64) << 1) ^
+           (k.grey ? 1u : 0u);
   }
 };
 
@@ -101,7 +102,8 @@ Atlas& LoadAtlas(std::string_view tag) {
     if (auto text = Resources::LoadText(folder + "/atlas")) {
       meta = nlohmann::json::parse(*text, nullptr, false);
       if (meta.is_discarded() || !meta.is_object()) {
-        Log::Error("sprite atlas \"" + std::string(tag) + "\": atlas.json is not a JSON object; borders ignored");
+        Log::Error("sprite atlas \"" + std::string(tag) +
+                   "\": atlas.json is not a JSON object; borders ignored");
         meta = nlohmann::json::object();
       }
     }
@@ -197,9 +199,13 @@ const Sprite* Sprites::Find(std::string_view reference) {
   return Get(reference.substr(0, slash), reference.substr(slash + 1));
 }
 
-bool Sprites::HasAtlas(std::string_view atlasTag) { return LoadAtlas(atlasTag).found; }
+bool Sprites::HasAtlas(std::string_view atlasTag) {
+  return LoadAtlas(atlasTag).found;
+}
 
-float Sprites::BucketScale(int bucket) { return std::exp2(static_cast<float>(bucket) / 4.f); }
+float Sprites::BucketScale(int bucket) {
+  return std::exp2(static_cast<float>(bucket) / 4.f);
+}
 
 int Sprites::BucketFor(const Sprite& sprite, float pixelScale) {
   if (!sprite.svg) return 0;
@@ -233,7 +239,9 @@ SDL_Surface* Sprites::Surface(const Sprite& sprite, int bucket, bool grey) {
   } else {
     surface = ToArgb(IMG_Load(sprite.file.c_str()));
   }
-  if (!surface) ReportOnce("sprite \"" + sprite.atlas + "/" + sprite.name + "\" could not be rasterised: " + IMG_GetError());
+  if (!surface)
+    ReportOnce("sprite \"" + sprite.atlas + "/" + sprite.name +
+               "\" could not be rasterised: " + IMG_GetError());
   s.surfaces.emplace(key, SurfacePtr(surface));
   return surface;
 }

@@ -24,7 +24,7 @@ struct Sprite {
   std::string name;
   std::string file;
   bool svg = false;
-  Vector2 size;                          // native size in pixels
+  Vector2 size;                            // native size in pixels
   float border[4] = {0.f, 0.f, 0.f, 0.f};  // left, right, top, bottom
   bool HasBorder() const { return border[0] > 0.f || border[1] > 0.f || border[2] > 0.f || border[3] > 0.f; }
 };
