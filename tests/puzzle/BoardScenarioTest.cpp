@@ -268,4 +268,67 @@ TEST_F(LabBoard, StartingLevelsOneAfterAnotherReusesTheBoardsVisuals) {
   EXPECT_EQ(poolSizes(), grown);
 }
 
+TEST_F(LabBoard, TheBarWalksThePacksRestartsAndHints) {
+  const auto& levels = Lab().Levels();
+  ASSERT_GE(levels.size(), 4u);
+  EXPECT_EQ(Board().BoardLevel(), levels[0].level);
+  EXPECT_NE(TextOf("Canvas/Bar/Level").find(levels[0].level->Id()), std::string::npos);
+  Tap("Canvas/Bar/Next");
+  EXPECT_EQ(Board().BoardLevel(), levels[1].level);
+  EXPECT_NE(TextOf("Canvas/Bar/Level").find(levels[1].file), std::string::npos);
+  Tap("Canvas/Bar/Previous");
+  Tap("Canvas/Bar/Previous");
+  EXPECT_EQ(Board().BoardLevel(), levels.back().level) << "wraps around";
+
+  Tap("Canvas/Bar/Hint");
+  EXPECT_EQ(Board().hintShapeObjects.size(), 1u);
+  EXPECT_EQ(Manager().ActiveLevelSaveData()->hintsPlaced.size(), 1u);
+  Driver().DragShapeTo(0, Board().shapeObjects[0]->shape->Anchor());
+  ASSERT_TRUE(Recorded(0));
+  Tap("Canvas/Bar/Restart");
+  EXPECT_FALSE(Recorded(0));
+  EXPECT_FALSE(Board().shapeObjects[0]->isOnGrid);
+  EXPECT_EQ(Board().hintShapeObjects.size(), 1u);
+}
+
+TEST_F(LabBoard, ARestartWhileAShapeIsHeldDropsTheHeldShape) {
+  Start(Level(kSquares));
+  auto& driver = Driver();
+  driver.UseFinger(1);
+  driver.PressAndDragAnchorTo(driver.TraySlot(0), driver.Cell(CellPos(0, 0)));
+  ASSERT_NE(Board().activeShapeObject, nullptr);
+  Tap(CenterOf("Canvas/Bar/Restart"), 5);  // another finger
+  EXPECT_EQ(Board().activeShapeObject, nullptr);
+  EXPECT_EQ(Board().activeShapeObjectPlacement, nullptr);
+  PointerInput::Move(driver.PointerPosition() + Engine::Vector2(5.f, 5.f), 1);
+  Frames(1);
+  driver.Release();
+  EXPECT_FALSE(Board().isPointerActive);
+  EXPECT_EQ(Recorded(0), std::nullopt);
+  EXPECT_FALSE(Board().shapeObjects[0]->isOnGrid);
+  // The board plays on.
+  driver.DragShapeTo(0, CellPos(0, 0));
+  EXPECT_EQ(Recorded(0), CellPos(0, 0));
+}
+
+TEST_F(LabBoard, TheRequestedLevelFileIsPlayedFirst) {
+  PuzzleLab::SetRequestedLevel("Levels/lab/triangle/2");
+  LoadLab();
+  ASSERT_NE(Board().BoardLevel(), nullptr);
+  EXPECT_EQ(Board().BoardLevel()->Id(), "lab_triangle_1");
+  EXPECT_EQ(Lab().Levels()[static_cast<std::size_t>(Lab().Current())].file, "Levels/lab/triangle/2");
+
+  // A file of no configured pack comes first, in a pack of its own; one that cannot be
+  // read says so in the bar and starts nothing.
+  PuzzleLab::SetRequestedLevel("Levels/lab/none/1");
+  LoadLab();
+  EXPECT_EQ(Lab().Levels()[0].file, "Levels/lab/none/1");
+  EXPECT_EQ(Lab().Levels()[0].pack, nullptr);
+  EXPECT_NE(TextOf("Canvas/Bar/Level").find("cannot be read"), std::string::npos) << TextOf("Canvas/Bar/Level");
+  EXPECT_EQ(Manager().ActiveLevelData(), nullptr);
+  Tap("Canvas/Bar/Next");
+  EXPECT_EQ(Board().BoardLevel(), Lab().Levels()[1].level);
+  PuzzleLab::SetRequestedLevel("");
+}
+
 }  // namespace

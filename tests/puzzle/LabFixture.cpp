@@ -20,11 +20,9 @@ std::set<std::uint64_t>& SeenSounds() {
 }  // namespace
 
 void LabFixture::SetUp() {
-  EngineFixture::SetUp();
+  UiHarness::SetUp();
   Desktop::RegisterAllTypes();
-  Engine::Resources::SetContentRoot(QUILLET_SOURCE_DIR "/content");
   Engine::Resources::SetPersistentDataPath(data.Path());
-  Engine::Screen::SetSize(1080, 1920);
   // Every sound the game starts is a child "sound_<id>" of the sound manager.
   m_sink = Engine::App::AddHook(Engine::FramePhase::PostUpdate, [this] {
     Engine::SceneObject* manager = Engine::World::FindObject("SoundManager");
@@ -42,7 +40,7 @@ void LabFixture::SetUp() {
 void LabFixture::TearDown() {
   Engine::App::RemoveHook(m_sink);
   m_driver.reset();
-  EngineFixture::TearDown();
+  UiHarness::TearDown();
 }
 
 void LabFixture::LoadLab() {

@@ -1,4 +1,4 @@
-// A headless puzzle lab for scenario tests: the real PuzzleLab scene (save manager,
+// A headless puzzle lab for scenario tests (on the UI harness): the real PuzzleLab scene (save manager,
 // sounds, level manager, board from its prefab) on a 1080 x 1920 screen with a fresh
 // data folder. Tests start their own levels (made from text) through the level manager,
 // exactly as level play does, and play them with BoardDriver's real pointer events.
@@ -13,11 +13,11 @@
 #include "puzzle/LevelData.h"
 #include "puzzle/lab/PuzzleLab.h"
 #include "support/BoardDriver.h"
-#include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "support/UiHarness.h"
 #include "ui/sound/SoundManager.h"
 
-class LabFixture : public EngineFixture {
+class LabFixture : public UiHarness {
  protected:
   void SetUp() override;
   void TearDown() override;
