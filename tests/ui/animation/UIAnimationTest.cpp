@@ -68,7 +68,7 @@ TEST_F(UIAnimationTest, EveryTypeWritesItsPropertyAndLeavesTheRest) {
     EXPECT_FLOAT_EQ(c.read(*element), (from + to) / 2.f);
     Step(2);
     EXPECT_FLOAT_EQ(c.read(*element), to);
-    EXPECT_FALSE(a->IsPlaying());
+    EXPECT_EQ(AnimationCount(), 0) << "made by code: gone once its pass ended";
     if (c.type == Type::PositionX) {
       EXPECT_FLOAT_EQ(rect.AnchoredPosition().y, 7.f);
     }
