@@ -37,7 +37,8 @@ using Engine::Vector2;
 
 // A board of rows cut into straight pieces of `piece` cells (connected on every kind).
 std::string BoardText(int type, int columns, int rows, int piece) {
-  std::string text = "bench," + std::to_string(type) + ",False," + std::to_string(rows) + "," + std::to_string(columns);
+  std::string text =
+      "bench," + std::to_string(type) + ",False," + std::to_string(rows) + "," + std::to_string(columns);
   int code = 2;
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
@@ -57,7 +58,8 @@ struct Lab {
     Engine::App::Init(config);
     Engine::Screen::SetSize(1080, 1920);
     Engine::Resources::SetContentRoot(Engine::Resources::FindDefaultContentRoot());
-    dataDir = (std::filesystem::temp_directory_path() / ("quillet-bench-" + std::to_string(::getpid()))).string();
+    dataDir =
+        (std::filesystem::temp_directory_path() / ("quillet-bench-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(dataDir);
     Engine::Resources::SetPersistentDataPath(dataDir);
     Desktop::RegisterAllTypes();
@@ -88,11 +90,13 @@ void Mouse(Uint32 type, Vector2 screen) {
 }
 
 Vector2 Screen(const Engine::RectTransform& rect) {
-  return Engine::RectUtility::WorldToScreenPoint(Engine::Canvas::GetCanvasCamera(rect.Owner()), rect.Position());
+  return Engine::RectUtility::WorldToScreenPoint(Engine::Canvas::GetCanvasCamera(rect.Owner()),
+                                                 rect.Position());
 }
 
 const std::string& Text(int kind) {
-  static const std::string texts[] = {BoardText(0, 10, 10, 5), BoardText(2, 12, 12, 4), BoardText(1, 16, 8, 4)};
+  static const std::string texts[] = {BoardText(0, 10, 10, 5), BoardText(2, 12, 12, 4),
+                                      BoardText(1, 16, 8, 4)};
   return texts[kind];
 }
 
@@ -118,7 +122,8 @@ void BM_StartLevel(benchmark::State& state) {
   }
   const std::uint64_t allocs = Bench::AllocationCount() - before;
   state.counters["allocs_per_start"] = static_cast<double>(allocs) / static_cast<double>(starts ? starts : 1);
-  state.counters["cells"] = static_cast<double>(lab.Board().gridTiles.size() * lab.Board().gridTiles[0].size());
+  state.counters["cells"] =
+      static_cast<double>(lab.Board().gridTiles.size() * lab.Board().gridTiles[0].size());
   state.counters["shapes"] = static_cast<double>(lab.Board().shapeObjects.size());
 }
 BENCHMARK(BM_StartLevel)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"board"})->Unit(benchmark::kMicrosecond);
@@ -132,7 +137,8 @@ void BM_DragFrame(benchmark::State& state) {
   // Every shape but the last on its place: a full board.
   GameArea& board = lab.Board();
   const auto& shapes = level->Shapes();
-  for (std::size_t i = 0; i + 1 < shapes.size(); ++i) board.MoveShapeToGrid(*board.shapeObjects[i], shapes[i].Anchor());
+  for (std::size_t i = 0; i + 1 < shapes.size(); ++i)
+    board.MoveShapeToGrid(*board.shapeObjects[i], shapes[i].Anchor());
   Engine::App::StepFrame();
   const Vector2 slot = Screen(board.shapeObjects.back()->shapeContainerMarker->Rect());
   Mouse(SDL_MOUSEBUTTONDOWN, slot);

@@ -54,8 +54,10 @@ Vector2 GetTilePosition(const BoardGeometry& board, CellPos cell, Vector2 tileSi
   const float x = static_cast<float>(cell.x), y = static_cast<float>(cell.y);
   const float tw = tileSize.x, th = tileSize.y;
   switch (board.type) {
-    case LevelType::Square: return Vector2(x * tw, -y * th);
-    case LevelType::Triangle: return Vector2(x * tw * 0.5f, -y * th);
+    case LevelType::Square:
+      return Vector2(x * tw, -y * th);
+    case LevelType::Triangle:
+      return Vector2(x * tw * 0.5f, -y * th);
     case LevelType::Hexagon:
       if (board.orientation == LevelData::HexagonOrientation::Vertical) {
         Vector2 p(x * tw, -y * th * 0.75f);
@@ -143,7 +145,8 @@ void LayoutShapeTiles(const BoardGeometry& board, const LevelData::Shape& shape,
       const Vector2 s(pw * bw, ph * bh);
       out.containerSize = s;
       for (const CellPos& c : shape.cellPositions) {
-        const float lx = static_cast<float>(c.x - shape.bounds.x), ly = static_cast<float>(c.y - shape.bounds.y);
+        const float lx = static_cast<float>(c.x - shape.bounds.x),
+                    ly = static_cast<float>(c.y - shape.bounds.y);
         out.positions.emplace_back(-s.x / 2.f + pw / 2.f + lx * pw, s.y / 2.f - ph / 2.f - ly * ph);
       }
       return;
@@ -152,7 +155,8 @@ void LayoutShapeTiles(const BoardGeometry& board, const LevelData::Shape& shape,
       const Vector2 s(pw * (bw + 1.f) * 0.5f, ph * bh);
       out.containerSize = s;
       for (const CellPos& c : shape.cellPositions) {
-        const float lx = static_cast<float>(c.x - shape.bounds.x), ly = static_cast<float>(c.y - shape.bounds.y);
+        const float lx = static_cast<float>(c.x - shape.bounds.x),
+                    ly = static_cast<float>(c.y - shape.bounds.y);
         out.positions.emplace_back(-s.x / 2.f + pw / 2.f + lx * pw * 0.5f, s.y / 2.f - ph / 2.f - ly * ph);
       }
       return;

@@ -27,8 +27,9 @@ using LevelType = LevelData::LevelType;
 
 namespace {
 
-const char* const kSetNames[] = {"squareTileTemplates", "triangleTileTemplates", "triangleFlippedTileTemplates",
-                                 "hexagonVerticalTileTemplates", "hexagonHorizontalTileTemplates"};
+const char* const kSetNames[] = {"squareTileTemplates", "triangleTileTemplates",
+                                 "triangleFlippedTileTemplates", "hexagonVerticalTileTemplates",
+                                 "hexagonHorizontalTileTemplates"};
 
 void ReadTemplates(const nlohmann::json& fields, const char* key, GameArea::TileTemplates& out) {
   auto it = fields.find(key);
@@ -60,7 +61,9 @@ void DestroyNow(SceneObject* o) {
   SceneObject::Destroy(o);
 }
 
-Vector2 UnscaledSize(const Engine::RectTransform& r) { return r.GetRect().Size(); }
+Vector2 UnscaledSize(const Engine::RectTransform& r) {
+  return r.GetRect().Size();
+}
 
 }  // namespace
 
@@ -103,7 +106,8 @@ void GameArea::Configure(const nlohmann::json& fields) {
   Engine::Json::Read(fields, "hintMinAlpha", hintMinAlpha);
   Engine::Json::Read(fields, "hintMaxAlpha", hintMaxAlpha);
   Engine::Json::Read(fields, "hintAnimDuration", hintAnimDuration);
-  if (auto curve = fields.find("hintAnimCurve"); curve != fields.end() && !UIAnimation::ReadCurve(*curve, hintAnimCurve)) {
+  if (auto curve = fields.find("hintAnimCurve");
+      curve != fields.end() && !UIAnimation::ReadCurve(*curve, hintAnimCurve)) {
     Engine::Log::Warning("[GameArea] \"hintAnimCurve\" is malformed; hints pulse linearly");
   }
 }
@@ -112,7 +116,8 @@ void GameArea::ResolveReferences(SceneObject& templateRoot) {
   gridContainer = FindReference(templateRoot, m_gridContainerPath, "gridContainer");
   SceneObject* tray = FindReference(templateRoot, m_shapesContainerPath, "shapesContainer");
   shapesContainer = tray ? tray->GetComponent<Engine::GridLayoutGroup>() : nullptr;
-  if (tray && !shapesContainer) Engine::Log::Error("[GameArea] the tray " + tray->Name() + " has no GridLayoutGroup");
+  if (tray && !shapesContainer)
+    Engine::Log::Error("[GameArea] the tray " + tray->Name() + " has no GridLayoutGroup");
 }
 
 // Start-up -------------------------------------------------------------------------------
@@ -141,7 +146,8 @@ void GameArea::Initialize() {
       pool = std::make_unique<ObjectPool>(original, 1, m_poolContainer);
       return original;
     };
-    if (SceneObject* tile = makePool(set.tileTemplate, set.TilePool)) set.m_tileSize = UnscaledSize(tile->Rect());
+    if (SceneObject* tile = makePool(set.tileTemplate, set.TilePool))
+      set.m_tileSize = UnscaledSize(tile->Rect());
     makePool(set.emptyGridTileTemplate, set.EmptyGridTilePool);
     makePool(set.blockGridTileTemplate, set.BlockGridTilePool);
     makePool(set.borderGridTileTemplate, set.BorderGridTilePool);
@@ -152,21 +158,23 @@ void GameArea::Initialize() {
   gridPlacedShapesContainer = CreateFillingContainer("placed_shapes_container", gridContainer);
   gridPlacedHintsContainer = CreateFillingContainer("placed_hints_container", gridContainer);
 
-  if (GameEventManager* events = GameEventManager::Exists() ? GameEventManager::Instance()
-                                                             : Engine::World::FindObjectOfType<GameEventManager>()) {
+  if (GameEventManager* events = GameEventManager::Exists()
+                                     ? GameEventManager::Instance()
+                                     : Engine::World::FindObjectOfType<GameEventManager>()) {
     events->RegisterEventHandler(GameEventManager::ActiveLevelCompleted,
                                  EventHandler::Bind<&GameArea::OnActiveLevelCompleted>(this));
     m_eventsRegistered = true;
   } else {
-    Engine::Log::Warning("[GameArea] Initialize | no GameEventManager; the board will not notice completions");
+    Engine::Log::Warning(
+        "[GameArea] Initialize | no GameEventManager; the board will not notice completions");
   }
   m_initialized = true;
 }
 
 void GameArea::OnDestroy() {
   if (m_eventsRegistered && GameEventManager::Exists()) {
-    GameEventManager::Instance()->UnRegisterEventHandler(GameEventManager::ActiveLevelCompleted,
-                                                         EventHandler::Bind<&GameArea::OnActiveLevelCompleted>(this));
+    GameEventManager::Instance()->UnRegisterEventHandler(
+        GameEventManager::ActiveLevelCompleted, EventHandler::Bind<&GameArea::OnActiveLevelCompleted>(this));
   }
   m_eventsRegistered = false;
 }
@@ -209,7 +217,8 @@ void GameArea::SetupLevel(const LevelData& levelData, LevelSaveData& levelSaveDa
     if (!board.Contains(*placed[i]) || !GetGridTile(*placed[i]) ||
         !GetShapeGridTiles(*shapeObjects[i], shapes[i].Anchor(), *placed[i], m_coveredTiles)) {
       Engine::Log::Warning("[GameArea] SetupLevel | the saved place " + placed[i]->ToString() + " of shape " +
-                           std::to_string(i) + " lies off the board of " + levelData.Id() + "; it goes to the tray");
+                           std::to_string(i) + " lies off the board of " + levelData.Id() +
+                           "; it goes to the tray");
       placed[i] = std::nullopt;
       continue;
     }
@@ -237,10 +246,11 @@ void GameArea::SizeAndPositionContainers() {
 
 void GameArea::Clear() {
   // Everything lent goes back first, so destroying the containers below destroys no visual.
-  TileTemplates* order[] = {&hexagonHorizontalTileTemplates, &hexagonVerticalTileTemplates, &triangleTileTemplates,
-                            &triangleFlippedTileTemplates, &squareTileTemplates};
+  TileTemplates* order[] = {&hexagonHorizontalTileTemplates, &hexagonVerticalTileTemplates,
+                            &triangleTileTemplates, &triangleFlippedTileTemplates, &squareTileTemplates};
   for (TileTemplates* set : order) {
-    for (auto* pool : {&set->BlockGridTilePool, &set->BorderGridTilePool, &set->EmptyGridTilePool, &set->TilePool}) {
+    for (auto* pool :
+         {&set->BlockGridTilePool, &set->BorderGridTilePool, &set->EmptyGridTilePool, &set->TilePool}) {
       if (*pool) (*pool)->ReturnAllObjectsToPool();
     }
   }
@@ -265,7 +275,8 @@ GameArea::TileTemplates& GameArea::CellTemplates(CellPos cell) {
       return IsFlippedTriangleCell(cell) ? triangleFlippedTileTemplates : triangleTileTemplates;
     case LevelType::Hexagon:
       return m_boardLevel->IsVertHexagons() ? hexagonVerticalTileTemplates : hexagonHorizontalTileTemplates;
-    case LevelType::Square: break;
+    case LevelType::Square:
+      break;
   }
   return squareTileTemplates;
 }
@@ -273,14 +284,19 @@ GameArea::TileTemplates& GameArea::CellTemplates(CellPos cell) {
 bool GameArea::CanBuild(const LevelData& levelData) const {
   int needed[2] = {-1, -1};
   switch (levelData.Type()) {
-    case LevelType::Square: needed[0] = 0; break;
+    case LevelType::Square:
+      needed[0] = 0;
+      break;
     case LevelType::Triangle:
       needed[0] = 1;
       needed[1] = 2;
       break;
-    case LevelType::Hexagon: needed[0] = levelData.IsVertHexagons() ? 3 : 4; break;
+    case LevelType::Hexagon:
+      needed[0] = levelData.IsVertHexagons() ? 3 : 4;
+      break;
     default:
-      Engine::Log::Error("[GameArea] SetupLevel | " + levelData.Id() + " has a board kind the board cannot draw");
+      Engine::Log::Error("[GameArea] SetupLevel | " + levelData.Id() +
+                         " has a board kind the board cannot draw");
       return false;
   }
   for (int i : needed) {
@@ -393,7 +409,8 @@ void GameArea::CreateShapes() {
 }
 
 std::unique_ptr<GameArea::ShapeObject> GameArea::CreateShape(const LevelData& levelData,
-                                                             const LevelData::Shape& shape, bool isActiveShape) {
+                                                             const LevelData::Shape& shape,
+                                                             bool isActiveShape) {
   auto so = std::make_unique<ShapeObject>();
   so->shape = &shape;
   so->isActiveShape = isActiveShape;

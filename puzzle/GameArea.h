@@ -101,12 +101,12 @@ class GameArea : public Engine::Component,
   // One non-blank board cell.
   struct GridTile {
     CellPos cellPos;
-    bool placeable = false;                    // Normal (true) or Block (false)
-    Engine::RectTransform* tile = nullptr;     // free cell or block visual
+    bool placeable = false;                 // Normal (true) or Block (false)
+    Engine::RectTransform* tile = nullptr;  // free cell or block visual
     Engine::RectTransform* tileBorder = nullptr;
-    ShapeObject* placedShape = nullptr;        // the shape covering it
-    CellPos placedShapeTilePos;                // solution cell of that shape's cell lying here
-    ShapeObject* placedHintShape = nullptr;    // kept for the template; never set
+    ShapeObject* placedShape = nullptr;      // the shape covering it
+    CellPos placedShapeTilePos;              // solution cell of that shape's cell lying here
+    ShapeObject* placedHintShape = nullptr;  // kept for the template; never set
     bool CanPlaceShapeTile() const { return placeable && !placedShape; }
   };
 
@@ -134,7 +134,7 @@ class GameArea : public Engine::Component,
   Engine::SceneObject* gridPlacedHintsContainer = nullptr;
   Engine::SceneObject* gridEmptyTileContainer = nullptr;
   Engine::SceneObject* gridBorderTileContainer = nullptr;
-  const LevelData* activeLevelData = nullptr;  // null once completed: no more input
+  const LevelData* activeLevelData = nullptr;                     // null once completed: no more input
   std::vector<std::vector<std::unique_ptr<GridTile>>> gridTiles;  // [y][x], null for Blank
   std::vector<std::unique_ptr<ShapeObject>> shapeObjects;         // by shape index
   std::vector<std::unique_ptr<ShapeObject>> hintShapeObjects;
@@ -211,7 +211,8 @@ class GameArea : public Engine::Component,
   void ShapePlacedOnGrid(ShapeObject& shapeObject, CellPos gridCellPos);
   void RemoveShapeFromGrid(ShapeObject& shapeObject, const GridTile& touched);
   void ReleasePlacementPreview();
-  Engine::Vector2 SwitchToRectTransform(const Engine::RectTransform& from, const Engine::RectTransform& to) const;
+  Engine::Vector2 SwitchToRectTransform(const Engine::RectTransform& from,
+                                        const Engine::RectTransform& to) const;
   bool ScreenToLocal(const Engine::RectTransform& rect, Engine::Vector2 screen, Engine::Vector2& local) const;
 
   // Configured paths, resolved in ResolveReferences.
@@ -223,7 +224,7 @@ class GameArea : public Engine::Component,
   Engine::SceneObject* m_poolContainer = nullptr;
   Engine::Vector2 m_tileSize;
   BoardLayout::TrayGrid m_trayGrid;
-  BoardLayout::ShapeTiles m_shapeTiles;            // scratch of CreateShape
+  BoardLayout::ShapeTiles m_shapeTiles;           // scratch of CreateShape
   mutable std::vector<GridTile*> m_coveredTiles;  // scratch of the placement tests
   bool m_eventsRegistered = false;
 };

@@ -75,8 +75,8 @@ bool GameArea::GetShapeGridTiles(const ShapeObject& shapeObject, CellPos anchorP
 }
 
 bool GameArea::CanPlaceActiveShapeOnGridAt(CellPos gridCellPos) const {
-  if (!activeShapeObject || !GetShapeGridTiles(*activeShapeObject, activeShapeObject->shape->Anchor(), gridCellPos,
-                                               m_coveredTiles)) {
+  if (!activeShapeObject || !GetShapeGridTiles(*activeShapeObject, activeShapeObject->shape->Anchor(),
+                                               gridCellPos, m_coveredTiles)) {
     return false;
   }
   for (const GridTile* tile : m_coveredTiles) {
@@ -85,14 +85,16 @@ bool GameArea::CanPlaceActiveShapeOnGridAt(CellPos gridCellPos) const {
   return true;
 }
 
-GameArea::GridTile* GameArea::GetClosestGridTile(Vector2 position, bool filterTriangles, bool wantFlipped) const {
+GameArea::GridTile* GameArea::GetClosestGridTile(Vector2 position, bool filterTriangles,
+                                                 bool wantFlipped) const {
   GridTile* best = nullptr;
   float bestDistance = 0.f;
   const BoardGeometry board = BoardGeometry::Of(*m_boardLevel);
   for (const auto& row : gridTiles) {
     for (const auto& tile : row) {
       if (!tile) continue;
-      if (filterTriangles && !PlacementRules::PassesTriangleFilter(board, tile->cellPos, wantFlipped)) continue;
+      if (filterTriangles && !PlacementRules::PassesTriangleFilter(board, tile->cellPos, wantFlipped))
+        continue;
       const float d = Vector2::Distance(tile->tile->AnchoredPosition(), position);
       if (!best || d < bestDistance) {
         best = tile.get();

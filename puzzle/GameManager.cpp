@@ -72,7 +72,8 @@ void GameManager::Configure(const nlohmann::json& fields) {
     std::string error;
     std::vector<std::string> skipped;
     const bool ok = BundleInfo::FromJson(b, bundle, error, skipped);
-    for (const auto& why : skipped) Engine::Log::Error("[GameManager] bundleInfos: " + why + "; the pack is left out");
+    for (const auto& why : skipped)
+      Engine::Log::Error("[GameManager] bundleInfos: " + why + "; the pack is left out");
     if (!ok) {
       Engine::Log::Error("[GameManager] bundleInfos: " + error + "; the bundle is left out");
       continue;
@@ -112,7 +113,8 @@ void GameManager::Update() {
 
 void GameManager::TakeScreenshot() {
   const auto ms = static_cast<long long>(std::floor(Utilities::SystemTimeInMilliseconds()));
-  const std::string path = Engine::Files::Join(Engine::Resources::PersistentDataPath(), std::to_string(ms) + ".png");
+  const std::string path =
+      Engine::Files::Join(Engine::Resources::PersistentDataPath(), std::to_string(ms) + ".png");
   if (Engine::UiSystem::SaveScreenshot(path)) Engine::Log::Info("[GameManager] Screenshot saved: " + path);
 }
 
@@ -175,7 +177,8 @@ void GameManager::SetShapePlaced(const LevelData::Shape& shape, std::optional<Ce
     return;
   }
   placed[static_cast<std::size_t>(shape.index)] = gridCellPos->Copy();
-  const bool allPlaced = std::all_of(placed.begin(), placed.end(), [](const auto& p) { return p.has_value(); });
+  const bool allPlaced =
+      std::all_of(placed.begin(), placed.end(), [](const auto& p) { return p.has_value(); });
   if (allPlaced) ActiveLevelComplete();
 }
 
@@ -214,13 +217,14 @@ bool GameManager::TryGetHint(const LevelData::Shape*& shapeToDisplay) {
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     const auto& placed = i < record.placedCellPositions.size() ? record.placedCellPositions[i] : std::nullopt;
     const bool atSolution = placed && placed->Equals(shapes[i].Anchor());
-    const bool hinted = std::find(record.hintsPlaced.begin(), record.hintsPlaced.end(), static_cast<int>(i)) !=
-                        record.hintsPlaced.end();
+    const bool hinted = std::find(record.hintsPlaced.begin(), record.hintsPlaced.end(),
+                                  static_cast<int>(i)) != record.hintsPlaced.end();
     if (!atSolution && !hinted) m_hintCandidates.push_back(static_cast<int>(i));
   }
   if (m_hintCandidates.empty()) return false;
   std::uniform_int_distribution<int> pick(0, static_cast<int>(m_hintCandidates.size()) - 1);
-  shapeToDisplay = &shapes[static_cast<std::size_t>(m_hintCandidates[static_cast<std::size_t>(pick(m_random))])];
+  shapeToDisplay =
+      &shapes[static_cast<std::size_t>(m_hintCandidates[static_cast<std::size_t>(pick(m_random))])];
   return true;
 }
 
@@ -274,7 +278,8 @@ nlohmann::ordered_json GameManager::Save() {
     last.push_back(Json{{"pack_id", pack}, {"last_completed_level", level}});
   }
   Json levels = Json::array();
-  for (const auto& [id, record] : levelSaveDatas) levels.push_back(Json{{"id", id}, {"data", record->Save()}});
+  for (const auto& [id, record] : levelSaveDatas)
+    levels.push_back(Json{{"id", id}, {"data", record->Save()}});
   return Json{{"unlocked_packs", std::move(unlocked)},
               {"last_completed", std::move(last)},
               {"level_save_datas", std::move(levels)},
@@ -323,7 +328,8 @@ void GameManager::LoadSave() {
   }
   m_numLevelsTillAd = SavedInt(j, "num_levels_till_ad");
   m_lastAdTimestamp = 0.0;
-  if (auto t = j.find("last_ad_timestamp"); t != j.end() && t->is_number()) m_lastAdTimestamp = t->get<double>();
+  if (auto t = j.find("last_ad_timestamp"); t != j.end() && t->is_number())
+    m_lastAdTimestamp = t->get<double>();
 }
 
 }  // namespace Tessera::Blocks

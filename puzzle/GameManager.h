@@ -94,7 +94,9 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
 
   const std::set<std::string>& UnlockedPacks() const { return unlockedPacks; }
   const std::map<std::string, std::int32_t>& PackLastCompletedLevel() const { return packLastCompletedLevel; }
-  const std::map<std::string, std::shared_ptr<LevelSaveData>>& LevelSaveDatas() const { return levelSaveDatas; }
+  const std::map<std::string, std::shared_ptr<LevelSaveData>>& LevelSaveDatas() const {
+    return levelSaveDatas;
+  }
 
   // The hint choice draws from this generator; tests fix its seed.
   void SetRandomSeed(std::uint32_t seed) { m_random.seed(seed); }

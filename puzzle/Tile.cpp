@@ -14,7 +14,8 @@ void Tile::Configure(const nlohmann::json& fields) {
 }
 
 void Tile::ResolveReferences(Engine::SceneObject& templateRoot) {
-  Engine::SceneObject* target = m_bkgPath.empty() ? Owner() : FindReference(templateRoot, m_bkgPath, "tileBkg");
+  Engine::SceneObject* target =
+      m_bkgPath.empty() ? Owner() : FindReference(templateRoot, m_bkgPath, "tileBkg");
   tileBkg = target ? target->GetComponent<Engine::Image>() : nullptr;
   if (!tileBkg) Engine::Log::Error("[Tile] " + Owner()->Name() + " has no image to colour (\"tileBkg\")");
 }

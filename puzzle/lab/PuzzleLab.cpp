@@ -25,22 +25,31 @@ std::string& Requested() {
   return path;
 }
 
-const char* const kFields[] = {"board", "levelText", "previousButton", "nextButton", "restartButton", "hintButton"};
+const char* const kFields[] = {"board",      "levelText",     "previousButton",
+                               "nextButton", "restartButton", "hintButton"};
 
 }  // namespace
 
-void PuzzleLab::SetRequestedLevel(std::string resourcePath) { Requested() = std::move(resourcePath); }
-const std::string& PuzzleLab::RequestedLevel() { return Requested(); }
+void PuzzleLab::SetRequestedLevel(std::string resourcePath) {
+  Requested() = std::move(resourcePath);
+}
+const std::string& PuzzleLab::RequestedLevel() {
+  return Requested();
+}
 
-GameArea* PuzzleLab::Board() const { return m_board.Get(); }
+GameArea* PuzzleLab::Board() const {
+  return m_board.Get();
+}
 
 void PuzzleLab::Configure(const nlohmann::json& fields) {
   for (int i = 0; i < 6; ++i) Engine::Json::Read(fields, kFields[i], m_paths[i]);
 }
 
 void PuzzleLab::ResolveReferences(Engine::SceneObject& root) {
-  if (Engine::SceneObject* o = FindReference(root, m_paths[0], kFields[0])) m_board = o->GetComponent<GameArea>();
-  if (Engine::SceneObject* o = FindReference(root, m_paths[1], kFields[1])) m_levelText = o->GetComponent<Engine::Text>();
+  if (Engine::SceneObject* o = FindReference(root, m_paths[0], kFields[0]))
+    m_board = o->GetComponent<GameArea>();
+  if (Engine::SceneObject* o = FindReference(root, m_paths[1], kFields[1]))
+    m_levelText = o->GetComponent<Engine::Text>();
   for (int i = 0; i < 4; ++i) {
     if (Engine::SceneObject* o = FindReference(root, m_paths[i + 2], kFields[i + 2])) {
       m_buttons[i] = o->GetComponent<Engine::Button>();
@@ -53,13 +62,15 @@ void PuzzleLab::Start() {
   GameManager* manager = GameManager::Exists() ? GameManager::Instance() : nullptr;
   GameEventManager* events = GameEventManager::Exists() ? GameEventManager::Instance() : nullptr;
   if (!board || !manager || !events) {
-    Engine::Log::Error("[PuzzleLab] the lab needs a board, a GameManager and a GameEventManager in its scene");
+    Engine::Log::Error(
+        "[PuzzleLab] the lab needs a board, a GameManager and a GameEventManager in its scene");
     return;
   }
   // The board reads its own size when it lays a level out: settle the canvas first.
   Engine::UiSystem::RunLayout();
   board->Initialize();
-  events->RegisterEventHandler(GameEventManager::LevelStarted, EventHandler::Bind<&PuzzleLab::OnLevelStarted>(this));
+  events->RegisterEventHandler(GameEventManager::LevelStarted,
+                               EventHandler::Bind<&PuzzleLab::OnLevelStarted>(this));
   m_registered = true;
   PuzzleHooks::SetOpenGameScreen([] {});
   PuzzleHooks::SetLevelFinish([self = Engine::Ref<PuzzleLab>(this)] {
@@ -67,7 +78,8 @@ void PuzzleLab::Start() {
   });
 
   using Action = void (PuzzleLab::*)();
-  const Action actions[] = {&PuzzleLab::Previous, &PuzzleLab::Next, &PuzzleLab::Restart, &PuzzleLab::FreeHint};
+  const Action actions[] = {&PuzzleLab::Previous, &PuzzleLab::Next, &PuzzleLab::Restart,
+                            &PuzzleLab::FreeHint};
   for (int i = 0; i < 4; ++i) {
     if (Engine::Button* button = m_buttons[i].Get()) {
       button->OnClick().Add([self = Engine::Ref<PuzzleLab>(this), action = actions[i]] {
@@ -91,8 +103,8 @@ void PuzzleLab::OnDestroy() {
   if (m_eventHandler) Engine::App::RemoveEventHandler(m_eventHandler);
   m_eventHandler = 0;
   if (m_registered && GameEventManager::Exists()) {
-    GameEventManager::Instance()->UnRegisterEventHandler(GameEventManager::LevelStarted,
-                                                         EventHandler::Bind<&PuzzleLab::OnLevelStarted>(this));
+    GameEventManager::Instance()->UnRegisterEventHandler(
+        GameEventManager::LevelStarted, EventHandler::Bind<&PuzzleLab::OnLevelStarted>(this));
   }
   m_registered = false;
   PuzzleHooks::SetOpenGameScreen(nullptr);
@@ -106,12 +118,14 @@ void PuzzleLab::BuildLevelList() {
   for (BundleInfo& bundle : manager->BundleInfos()) {
     for (PackInfo& pack : bundle.packInfos) {
       const auto& levels = pack.LevelDatas();
-      for (std::size_t i = 0; i < levels.size(); ++i) m_levels.push_back(Entry{&pack, &levels[i], pack.levelFiles[i]});
+      for (std::size_t i = 0; i < levels.size(); ++i)
+        m_levels.push_back(Entry{&pack, &levels[i], pack.levelFiles[i]});
     }
   }
   const std::string& requested = RequestedLevel();
   if (requested.empty()) return;
-  auto it = std::find_if(m_levels.begin(), m_levels.end(), [&](const Entry& e) { return e.file == requested; });
+  auto it =
+      std::find_if(m_levels.begin(), m_levels.end(), [&](const Entry& e) { return e.file == requested; });
   if (it != m_levels.end()) {
     m_current = static_cast<int>(it - m_levels.begin());
     return;
@@ -164,8 +178,8 @@ void PuzzleLab::ShowLabel(const std::string& status) {
   Engine::Text* label = m_levelText.Get();
   if (!label || m_levels.empty()) return;
   const Entry& entry = m_levels[static_cast<std::size_t>(m_current)];
-  std::string text = entry.level->Id() + "  <size=30>" + entry.file + "  (" + std::to_string(m_current + 1) + "/" +
-                     std::to_string(m_levels.size()) + ")</size>";
+  std::string text = entry.level->Id() + "  <size=30>" + entry.file + "  (" + std::to_string(m_current + 1) +
+                     "/" + std::to_string(m_levels.size()) + ")</size>";
   if (!status.empty()) text += "  <color=#FFF603>" + status + "</color>";
   label->SetText(text);
 }
@@ -173,11 +187,20 @@ void PuzzleLab::ShowLabel(const std::string& status) {
 void PuzzleLab::OnSdlEvent(const SDL_Event& e) {
   if (e.type != SDL_KEYDOWN || e.key.repeat) return;
   switch (e.key.keysym.sym) {
-    case SDLK_LEFT: Previous(); break;
-    case SDLK_RIGHT: Next(); break;
-    case SDLK_r: Restart(); break;
-    case SDLK_h: FreeHint(); break;
-    default: break;
+    case SDLK_LEFT:
+      Previous();
+      break;
+    case SDLK_RIGHT:
+      Next();
+      break;
+    case SDLK_r:
+      Restart();
+      break;
+    case SDLK_h:
+      FreeHint();
+      break;
+    default:
+      break;
   }
 }
 

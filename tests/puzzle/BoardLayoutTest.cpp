@@ -1,6 +1,6 @@
-#include "puzzle/BoardLayout.h"
-
 #include <gtest/gtest.h>
+
+#include "puzzle/BoardLayout.h"
 
 namespace {
 
@@ -42,8 +42,13 @@ TEST(BoardLayout, CellSizeOfEveryBoardKind) {
       // Too many rows for that width: the height decides.
       {Board(Type::Triangle, 3, 4), {600, 600}, 1000, {150 * 1.1547005f, 150}},
       {Board(Type::Hexagon, 3, 2), {700, 700}, 1000, {200, 200 * 1.1547005f}},
-      {Board(Type::Hexagon, 2, 6), {700, 700}, 1000, {700 / 6.25f * 1.3333334f * 0.8660254f, 700 / 6.25f * 1.3333334f}},
-      {Board(Type::Hexagon, 3, 2, Orientation::Horizontal), {650, 650}, 1000,
+      {Board(Type::Hexagon, 2, 6),
+       {700, 700},
+       1000,
+       {700 / 6.25f * 1.3333334f * 0.8660254f, 700 / 6.25f * 1.3333334f}},
+      {Board(Type::Hexagon, 3, 2, Orientation::Horizontal),
+       {650, 650},
+       1000,
        {650 / 3.25f * 1.3333334f, 650 / 3.25f * 1.3333334f * 0.8660254f}},
       {Board(Type::Hexagon, 2, 6, Orientation::Horizontal), {650, 650}, 1000, {100 * 1.1547005f, 100}},
       {Board(Type::Hexagon, 2, 2), {700, 700}, 50, {50, 50 * 1.1547005f}},
@@ -97,7 +102,8 @@ TEST(BoardLayout, TheTrayGrowsByRowsAndColumnsInTurn) {
     EXPECT_EQ(g.columns, c.columns) << c.shapes;
     EXPECT_EQ(g.rows, c.rows) << c.shapes;
   }
-  const auto cell = BoardLayout::GetTrayCellSize({5, 2}, {1000.f, 500.f}, {20.f, 10.f}, {30.f, 10.f, 5.f, 15.f});
+  const auto cell =
+      BoardLayout::GetTrayCellSize({5, 2}, {1000.f, 500.f}, {20.f, 10.f}, {30.f, 10.f, 5.f, 15.f});
   ExpectNear(cell, {(1000.f - 80.f - 40.f) / 5.f, (500.f - 10.f - 20.f) / 2.f});
 }
 

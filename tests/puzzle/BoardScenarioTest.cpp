@@ -5,8 +5,8 @@
 
 #include "engine/core/App.h"
 #include "engine/gui/Text.h"
-#include "engine/scene/World.h"
 #include "engine/io/Files.h"
+#include "engine/scene/World.h"
 #include "framework/save/SaveManager.h"
 #include "puzzle/LabFixture.h"
 #include "puzzle/Tile.h"
@@ -48,7 +48,8 @@ TEST_F(LabBoard, LiftingAPlacedShapeByAnyCellAndDroppingItBackPlacesItAgain) {
     std::vector<CellPos> covered;
     for (const auto& row : Board().gridTiles) {
       for (const auto& tile : row) {
-        if (tile && tile->placedShape && tile->placedShape->shape->index == c.shape) covered.push_back(tile->cellPos);
+        if (tile && tile->placedShape && tile->placedShape->shape->index == c.shape)
+          covered.push_back(tile->cellPos);
       }
     }
     ASSERT_EQ(covered.size(), level.Shapes()[static_cast<std::size_t>(c.shape)].cellPositions.size());
@@ -98,7 +99,8 @@ TEST_F(LabBoard, ASecondFingerIsIgnoredWhileOneDrags) {
   EXPECT_EQ(Board().activeShapeObject->shape->index, 0);
   PointerInput::Up(driver.TraySlot(1) + Engine::Vector2(0.f, 60.f), 2);
   Frames(1);
-  ASSERT_NE(Board().activeShapeObject, nullptr) << "the second finger's release dropped the first one's shape";
+  ASSERT_NE(Board().activeShapeObject, nullptr)
+      << "the second finger's release dropped the first one's shape";
 
   driver.MoveAnchorTo(driver.Cell(CellPos(0, 0)));
   driver.Release();
@@ -324,7 +326,8 @@ TEST_F(LabBoard, TheRequestedLevelFileIsPlayedFirst) {
   LoadLab();
   EXPECT_EQ(Lab().Levels()[0].file, "Levels/lab/none/1");
   EXPECT_EQ(Lab().Levels()[0].pack, nullptr);
-  EXPECT_NE(TextOf("Canvas/Bar/Level").find("cannot be read"), std::string::npos) << TextOf("Canvas/Bar/Level");
+  EXPECT_NE(TextOf("Canvas/Bar/Level").find("cannot be read"), std::string::npos)
+      << TextOf("Canvas/Bar/Level");
   EXPECT_EQ(Manager().ActiveLevelData(), nullptr);
   Tap("Canvas/Bar/Next");
   EXPECT_EQ(Board().BoardLevel(), Lab().Levels()[1].level);

@@ -51,14 +51,16 @@ TEST_F(BoardScreenshot, EveryBoardKindMidGame) {
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.file);
     const auto& entries = Lab().Levels();
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.file == shot.file; });
+    auto it =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.file == shot.file; });
     ASSERT_NE(it, entries.end());
     Lab().Play(static_cast<int>(it - entries.begin()));
     Frames(1);
     const LevelData& level = *Board().BoardLevel();
     ASSERT_EQ(level.Id(), it->level->Id());
     const auto& shapes = level.Shapes();
-    for (int i = 0; i < shot.placed; ++i) Driver().DragShapeTo(i, shapes[static_cast<std::size_t>(i)].Anchor());
+    for (int i = 0; i < shot.placed; ++i)
+      Driver().DragShapeTo(i, shapes[static_cast<std::size_t>(i)].Anchor());
     Manager().SetRandomSeed(3);
     Lab().FreeHint();
     Frames(20);  // the hint pulses

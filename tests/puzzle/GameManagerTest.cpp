@@ -1,5 +1,3 @@
-#include "puzzle/GameManager.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +15,7 @@
 #include "framework/services/CurrencyManager.h"
 #include "framework/services/MobileAdsManager.h"
 #include "puzzle/GameEventManager.h"
+#include "puzzle/GameManager.h"
 #include "puzzle/PuzzleHooks.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -24,8 +23,8 @@
 namespace {
 
 using namespace Tessera::Blocks;
-using Tessera::CellPos;
 using nlohmann::json;
+using Tessera::CellPos;
 
 // Three shapes in a row: (0,0) (1,0) (2,0), each a single square.
 const char* kThree = "v1,0,False,1,3,2,3,4";
@@ -287,15 +286,16 @@ TEST_F(GameManagerTest, PacksListTheirLevelFilesOrAFolderOfThem) {
   EXPECT_EQ(Manager().BundleInfos()[0].packInfos.size(), 1u);
   EXPECT_TRUE(Manager().BundleInfos()[1].packInfos.empty());
   PackInfo& pack = Manager().BundleInfos()[0].packInfos[0];
-  EXPECT_EQ(pack.levelFiles, (std::vector<std::string>{"Levels/x/9", "Levels/lab/square/1", "Levels/lab/square/2",
-                                                       "Levels/lab/square/3"}));
+  EXPECT_EQ(pack.levelFiles, (std::vector<std::string>{"Levels/x/9", "Levels/lab/square/1",
+                                                       "Levels/lab/square/2", "Levels/lab/square/3"}));
   EXPECT_FALSE(pack.HasLevelDats());
   const auto& levelDatas = pack.LevelDatas();
   ASSERT_EQ(levelDatas.size(), 4u);
   EXPECT_EQ(levelDatas[2].Id(), "sq_2");
   EXPECT_EQ(levelDatas[2].LevelIndex(), 2);
   EXPECT_EQ(levelDatas[2].Timestamp(), "lab-sq-2");
-  EXPECT_TRUE(Logged("E: [GameManager] bundleInfos: bundle Lab: pack bad: \"unlockType\" must be None or Coins"));
+  EXPECT_TRUE(
+      Logged("E: [GameManager] bundleInfos: bundle Lab: pack bad: \"unlockType\" must be None or Coins"));
   EXPECT_TRUE(Logged("Levels/none holds no level files"));
 }
 
@@ -305,7 +305,8 @@ TEST_F(GameManagerTest, AnUnreadableLevelRecordStartsEmptyAndTheRestLoads) {
       {"id": "p_0", "data": {"timestamp": "v1", "placed_cell_positions": "0,0,x,1,-1,-1"}},
       {"id": "p_1", "data": {"timestamp": "v1", "placed_cell_positions": "-1,-1,1,0,-1,-1", "hints_placed": [0]}}],
       "num_levels_till_ad": 4.0}})";
-  ASSERT_TRUE(Engine::Files::WriteAtomic(Tessera::SaveManager::SaveFilePath(), Tessera::SaveManager::Scramble(text)));
+  ASSERT_TRUE(
+      Engine::Files::WriteAtomic(Tessera::SaveManager::SaveFilePath(), Tessera::SaveManager::Scramble(text)));
   Run();
   EXPECT_EQ(Manager().UnlockedPacks(), (std::set<std::string>{"gold"}));
   EXPECT_EQ(Manager().PackLastCompletedLevel().size(), 1u);
@@ -333,7 +334,8 @@ TEST_F(GameManagerTest, TheSKeySavesAScreenshotNamedByTheTime) {
   Manager().OnSdlEvent(e);
   Frames(1);
   shots = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) shots += entry.path().extension() == ".png";
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    shots += entry.path().extension() == ".png";
   EXPECT_EQ(shots, 1);
 }
 
@@ -343,19 +345,21 @@ TEST(LevelSaveData, ReadsWhatItWritesAndRefusesMalformedRecords) {
   data.placedCellPositions = {std::nullopt, CellPos(4, 2), std::nullopt};
   data.hintsPlaced = {2, 0};
   const auto saved = data.Save();
-  EXPECT_EQ(saved.dump(), R"({"timestamp":"L7","placed_cell_positions":"-1,-1,4,2,-1,-1","hints_placed":[2,0]})");
+  EXPECT_EQ(saved.dump(),
+            R"({"timestamp":"L7","placed_cell_positions":"-1,-1,4,2,-1,-1","hints_placed":[2,0]})");
   auto back = LevelSaveData::FromJson(saved);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->placedCellPositions, data.placedCellPositions);
   EXPECT_EQ(back->hintsPlaced, data.hintsPlaced);
 
-  auto partial = LevelSaveData::FromJson(nlohmann::ordered_json::parse(R"({"placed_cell_positions": "3,-1,-1,5"})"));
+  auto partial =
+      LevelSaveData::FromJson(nlohmann::ordered_json::parse(R"({"placed_cell_positions": "3,-1,-1,5"})"));
   ASSERT_TRUE(partial);
   EXPECT_EQ(partial->placedCellPositions, std::vector<std::optional<CellPos>>(2)) << "-1 in either place";
 
-  for (const char* bad : {R"({"placed_cell_positions": "1,2,3"})", R"({"placed_cell_positions": "1,,2,3"})",
-                          R"({"placed_cell_positions": 5})", R"({"hints_placed": ["1"]})", R"({"timestamp": 1})",
-                          R"([1])"}) {
+  for (const char* bad :
+       {R"({"placed_cell_positions": "1,2,3"})", R"({"placed_cell_positions": "1,,2,3"})",
+        R"({"placed_cell_positions": 5})", R"({"hints_placed": ["1"]})", R"({"timestamp": 1})", R"([1])"}) {
     std::string error;
     EXPECT_FALSE(LevelSaveData::FromJson(nlohmann::ordered_json::parse(bad), &error)) << bad;
     EXPECT_FALSE(error.empty());

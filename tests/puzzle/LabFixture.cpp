@@ -74,7 +74,9 @@ PuzzleLab& LabFixture::Lab() const {
   return *lab;
 }
 
-GameArea& LabFixture::Board() const { return *Lab().Board(); }
+GameArea& LabFixture::Board() const {
+  return *Lab().Board();
+}
 
 std::optional<Tessera::CellPos> LabFixture::Recorded(int shapeIndex) const {
   const LevelSaveData* record = Manager().ActiveLevelSaveData();

@@ -24,7 +24,8 @@ void Send(Uint32 mouseType, Uint32 touchType, Vector2 screen, std::int64_t finge
     // Window points, top-left origin.
     const float k = Engine::Screen::PixelsPerPoint();
     const int x = static_cast<int>(std::lround(screen.x / k));
-    const int y = static_cast<int>(std::lround((static_cast<float>(Engine::Screen::Height()) - screen.y) / k));
+    const int y =
+        static_cast<int>(std::lround((static_cast<float>(Engine::Screen::Height()) - screen.y) / k));
     e.type = mouseType;
     if (mouseType == SDL_MOUSEMOTION) {
       e.motion.which = 0;
@@ -51,15 +52,20 @@ void Send(Uint32 mouseType, Uint32 touchType, Vector2 screen, std::int64_t finge
 void PointerInput::Down(Vector2 screen, std::int64_t finger) {
   Send(SDL_MOUSEBUTTONDOWN, SDL_FINGERDOWN, screen, finger);
 }
-void PointerInput::Move(Vector2 screen, std::int64_t finger) { Send(SDL_MOUSEMOTION, SDL_FINGERMOTION, screen, finger); }
-void PointerInput::Up(Vector2 screen, std::int64_t finger) { Send(SDL_MOUSEBUTTONUP, SDL_FINGERUP, screen, finger); }
+void PointerInput::Move(Vector2 screen, std::int64_t finger) {
+  Send(SDL_MOUSEMOTION, SDL_FINGERMOTION, screen, finger);
+}
+void PointerInput::Up(Vector2 screen, std::int64_t finger) {
+  Send(SDL_MOUSEBUTTONUP, SDL_FINGERUP, screen, finger);
+}
 
 void BoardDriver::Frames(int n) {
   for (int i = 0; i < n; ++i) Engine::App::Step(1.0 / 60.0);
 }
 
 Vector2 BoardDriver::ScreenOf(const Engine::RectTransform& rect) const {
-  return Engine::RectUtility::WorldToScreenPoint(Engine::Canvas::GetCanvasCamera(rect.Owner()), rect.Position());
+  return Engine::RectUtility::WorldToScreenPoint(Engine::Canvas::GetCanvasCamera(rect.Owner()),
+                                                 rect.Position());
 }
 
 Vector2 BoardDriver::TraySlot(int shapeIndex) const {

@@ -29,7 +29,8 @@ TEST(BoardLayoutCommand, PrintsTheLayoutTheBoardUses) {
   EXPECT_EQ(out["cells"][1]["type"], 1);
   EXPECT_EQ(out["cells"][38], json::parse(R"({"x": 3, "y": 7, "type": 2, "pos": [75, -262.5]})"));
 
-  ToolRun tray = RunTool({"board", "layout", file, "--area", "600,1000", "--shapes-in-row", "1", "--space", "0"});
+  ToolRun tray =
+      RunTool({"board", "layout", file, "--area", "600,1000", "--shapes-in-row", "1", "--space", "0"});
   ASSERT_EQ(tray.exitCode, 0) << tray.err;
   EXPECT_EQ(json::parse(tray.out)["trayHeight"], 400);
 

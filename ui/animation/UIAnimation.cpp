@@ -23,9 +23,12 @@ const std::initializer_list<std::pair<const char*, int>> kTypes = {
 // The part of the element an animation type writes to, as the engine names it.
 const char* NeededPart(UIAnimation::Type type) {
   switch (type) {
-    case UIAnimation::Type::Color: return "Graphic";
-    case UIAnimation::Type::Alpha: return "CanvasGroup";
-    default: return "RectTransform";
+    case UIAnimation::Type::Color:
+      return "Graphic";
+    case UIAnimation::Type::Alpha:
+      return "CanvasGroup";
+    default:
+      return "RectTransform";
   }
 }
 
@@ -64,8 +67,8 @@ UIAnimation* UIAnimation::CreateUIAnimation(Engine::SceneObject& element, Type t
   return found;
 }
 
-UIAnimation* UIAnimation::CreateAnimation(Type type, Engine::SceneObject& element, bool useCurrentFrom, float from,
-                                          float to, float duration) {
+UIAnimation* UIAnimation::CreateAnimation(Type type, Engine::SceneObject& element, bool useCurrentFrom,
+                                          float from, float to, float duration) {
   assert(type != Type::Color && "colour animations are made by CreateColorAnimation");
   UIAnimation* a = CreateUIAnimation(element, type, duration, useCurrentFrom);
   if (!useCurrentFrom) a->fromValue = from;
@@ -81,12 +84,12 @@ UIAnimation* UIAnimation::CreateColorAnimation(Engine::SceneObject& element, boo
   return a;
 }
 
-#define TESSERA_UI_ANIMATION_PAIR(Name)                                                                \
+#define TESSERA_UI_ANIMATION_PAIR(Name)                                                                  \
   UIAnimation* UIAnimation::Name(Engine::RectTransform& element, float from, float to, float duration) { \
-    return CreateAnimation(Type::Name, *element.Owner(), false, from, to, duration);                   \
-  }                                                                                                    \
-  UIAnimation* UIAnimation::Name(Engine::RectTransform& element, float to, float duration) {           \
-    return CreateAnimation(Type::Name, *element.Owner(), true, 0.f, to, duration);                     \
+    return CreateAnimation(Type::Name, *element.Owner(), false, from, to, duration);                     \
+  }                                                                                                      \
+  UIAnimation* UIAnimation::Name(Engine::RectTransform& element, float to, float duration) {             \
+    return CreateAnimation(Type::Name, *element.Owner(), true, 0.f, to, duration);                       \
   }
 TESSERA_UI_ANIMATION_PAIR(PositionX)
 TESSERA_UI_ANIMATION_PAIR(PositionY)
@@ -105,7 +108,8 @@ UIAnimation* UIAnimation::Alpha(Engine::CanvasGroup& group, float to, float dura
   return CreateAnimation(Type::Alpha, *group.Owner(), true, 0.f, to, duration);
 }
 
-UIAnimation* UIAnimation::Color(Engine::Graphic& target, Engine::Color from, Engine::Color to, float duration) {
+UIAnimation* UIAnimation::Color(Engine::Graphic& target, Engine::Color from, Engine::Color to,
+                                float duration) {
   return CreateColorAnimation(*target.Owner(), false, from, to, duration);
 }
 
@@ -169,7 +173,9 @@ void UIAnimation::SwapText(Engine::Text& uiText, std::string text, float duratio
 bool UIAnimation::FindTarget() {
   Engine::SceneObject* element = Owner();
   switch (type) {
-    case Type::Color: graphic = element->GetComponent<Engine::Graphic>(); return static_cast<bool>(graphic);
+    case Type::Color:
+      graphic = element->GetComponent<Engine::Graphic>();
+      return static_cast<bool>(graphic);
     case Type::Alpha:
       canvasGroup = element->GetComponent<Engine::CanvasGroup>();
       return static_cast<bool>(canvasGroup);
@@ -183,8 +189,9 @@ bool UIAnimation::FindTarget() {
 void UIAnimation::Play() {
   if (isDestroyed) return;
   if (!FindTarget()) {
-    Engine::Log::Error(std::string("[UIAnimation] Cannot play ") + TypeName(type) + " animation on SceneObject " +
-                       Owner()->Name() + ": There is no " + NeededPart(type) + " component.");
+    Engine::Log::Error(std::string("[UIAnimation] Cannot play ") + TypeName(type) +
+                       " animation on SceneObject " + Owner()->Name() + ": There is no " + NeededPart(type) +
+                       " component.");
     return;
   }
   if (useCurrentFrom) {
@@ -226,14 +233,17 @@ void UIAnimation::Update() {
 
 void UIAnimation::FinishPass() {
   switch (loopType) {
-    case LoopType::Repeat: Play(); return;
+    case LoopType::Repeat:
+      Play();
+      return;
     case LoopType::Reverse:
       useCurrentFrom = false;
       std::swap(fromValue, toValue);
       std::swap(fromColor, toColor);
       Play();
       return;
-    case LoopType::None: break;
+    case LoopType::None:
+      break;
   }
   if (destroyOnFinish) {
     isDestroyed = true;
@@ -249,13 +259,16 @@ void UIAnimation::FinishPass() {
 
 float UIAnimation::Ease(float t) const {
   switch (style) {
-    case Style::Linear: return t;
-    case Style::EaseIn: return t * t * t;
+    case Style::Linear:
+      return t;
+    case Style::EaseIn:
+      return t * t * t;
     case Style::EaseOut: {
       const float u = 1.f - t;
       return 1.f - u * u * u;
     }
-    case Style::Custom: return animationCurve.Evaluate(t);
+    case Style::Custom:
+      return animationCurve.Evaluate(t);
   }
   return t;
 }
@@ -263,15 +276,24 @@ float UIAnimation::Ease(float t) const {
 float UIAnimation::ReadCurrentValue() const {
   const Engine::RectTransform& r = Owner()->Rect();
   switch (type) {
-    case Type::PositionX: return r.AnchoredPosition().x;
-    case Type::PositionY: return r.AnchoredPosition().y;
-    case Type::ScaleX: return r.LocalScale().x;
-    case Type::ScaleY: return r.LocalScale().y;
-    case Type::RotationZ: return r.LocalRotationZ();
-    case Type::Width: return r.SizeDelta().x;
-    case Type::Height: return r.SizeDelta().y;
-    case Type::Alpha: return canvasGroup ? canvasGroup->Alpha() : 0.f;
-    case Type::Color: break;
+    case Type::PositionX:
+      return r.AnchoredPosition().x;
+    case Type::PositionY:
+      return r.AnchoredPosition().y;
+    case Type::ScaleX:
+      return r.LocalScale().x;
+    case Type::ScaleY:
+      return r.LocalScale().y;
+    case Type::RotationZ:
+      return r.LocalRotationZ();
+    case Type::Width:
+      return r.SizeDelta().x;
+    case Type::Height:
+      return r.SizeDelta().y;
+    case Type::Alpha:
+      return canvasGroup ? canvasGroup->Alpha() : 0.f;
+    case Type::Color:
+      break;
   }
   return 0.f;
 }
@@ -280,14 +302,19 @@ void UIAnimation::WriteValueAt(float time) {
   const float t = duration == 0.f ? 1.f : std::min(time, duration) / duration;
   const float e = Ease(t);
   if (type == Type::Color) {
-    if (Engine::Graphic* g = graphic.Get()) g->SetColor(Engine::Color::Lerp(fromColor, toColor, Engine::Clamp01(e)));
+    if (Engine::Graphic* g = graphic.Get())
+      g->SetColor(Engine::Color::Lerp(fromColor, toColor, Engine::Clamp01(e)));
     return;
   }
   const float v = fromValue + (toValue - fromValue) * e;
   Engine::RectTransform& r = Owner()->Rect();
   switch (type) {
-    case Type::PositionX: r.SetAnchoredPosition({v, r.AnchoredPosition().y}); break;
-    case Type::PositionY: r.SetAnchoredPosition({r.AnchoredPosition().x, v}); break;
+    case Type::PositionX:
+      r.SetAnchoredPosition({v, r.AnchoredPosition().y});
+      break;
+    case Type::PositionY:
+      r.SetAnchoredPosition({r.AnchoredPosition().x, v});
+      break;
     case Type::ScaleX: {
       Engine::Vector3 s = r.LocalScale();
       s.x = v;
@@ -300,13 +327,20 @@ void UIAnimation::WriteValueAt(float time) {
       r.SetLocalScale(s);
       break;
     }
-    case Type::RotationZ: r.SetLocalRotationZ(v); break;
-    case Type::Width: r.SetSizeDelta({v, r.SizeDelta().y}); break;
-    case Type::Height: r.SetSizeDelta({r.SizeDelta().x, v}); break;
+    case Type::RotationZ:
+      r.SetLocalRotationZ(v);
+      break;
+    case Type::Width:
+      r.SetSizeDelta({v, r.SizeDelta().y});
+      break;
+    case Type::Height:
+      r.SetSizeDelta({r.SizeDelta().x, v});
+      break;
     case Type::Alpha:
       if (Engine::CanvasGroup* g = canvasGroup.Get()) g->SetAlpha(v);
       break;
-    case Type::Color: break;
+    case Type::Color:
+      break;
   }
 }
 
@@ -341,7 +375,8 @@ void UIAnimation::Configure(const nlohmann::json& fields) {
   Engine::Json::Read(fields, "id", id);
   Engine::Json::ReadEnum(fields, "animType", type, kTypes);
   Engine::Json::ReadEnum(fields, "loopType", loopType, {{"None", 0}, {"Repeat", 1}, {"Reverse", 2}});
-  Engine::Json::ReadEnum(fields, "style", style, {{"Linear", 0}, {"EaseIn", 1}, {"EaseOut", 2}, {"Custom", 3}});
+  Engine::Json::ReadEnum(fields, "style", style,
+                         {{"Linear", 0}, {"EaseIn", 1}, {"EaseOut", 2}, {"Custom", 3}});
   Engine::Json::Read(fields, "duration", duration);
   Engine::Json::Read(fields, "startDelay", startDelay);
   Engine::Json::Read(fields, "startOnFirstFrame", startOnFirstFrame);

@@ -80,8 +80,8 @@ class UIAnimation : public Engine::Component {
   float elapsedTime = 0.f;
   bool isPlaying = false;
   bool isDestroyed = false;
-  Engine::RectTransform* rectT = nullptr;   // the element's own rectangle, found when played
-  Engine::Ref<Engine::Graphic> graphic;      // found when a Color animation plays
+  Engine::RectTransform* rectT = nullptr;        // the element's own rectangle, found when played
+  Engine::Ref<Engine::Graphic> graphic;          // found when a Color animation plays
   Engine::Ref<Engine::CanvasGroup> canvasGroup;  // found when an Alpha animation plays
   // Called with the element when a None pass ends.
   std::vector<FinishedCallback> OnAnimationFinished;
@@ -112,15 +112,16 @@ class UIAnimation : public Engine::Component {
   static UIAnimation* Color(Engine::Graphic& graphic, Engine::Color from, Engine::Color to, float duration);
   static UIAnimation* Color(Engine::Graphic& graphic, Engine::Color to, float duration);
   // Any type but Color; fromValue is set only when useCurrentFrom is false.
-  static UIAnimation* CreateAnimation(Type type, Engine::SceneObject& element, bool useCurrentFrom, float from,
-                                      float to, float duration);
-  static UIAnimation* CreateColorAnimation(Engine::SceneObject& element, bool useCurrentFrom, Engine::Color from,
-                                           Engine::Color to, float duration);
+  static UIAnimation* CreateAnimation(Type type, Engine::SceneObject& element, bool useCurrentFrom,
+                                      float from, float to, float duration);
+  static UIAnimation* CreateColorAnimation(Engine::SceneObject& element, bool useCurrentFrom,
+                                           Engine::Color from, Engine::Color to, float duration);
 
   // The first animation of the type on the element, removed ones included; null if none.
   static UIAnimation* GetAnimation(const Engine::SceneObject& element, Type type);
   // Every animation whose id is id, in component order (removed ones left out).
-  static std::vector<UIAnimation*> GetAnimationsById(const Engine::SceneObject& element, const std::string& id);
+  static std::vector<UIAnimation*> GetAnimationsById(const Engine::SceneObject& element,
+                                                     const std::string& id);
   static void PlayAllById(const Engine::SceneObject& element, const std::string& id);
   static void StopAllById(const Engine::SceneObject& element, const std::string& id);
   static void DestroyAllAnimations(const Engine::SceneObject& element);

@@ -1,5 +1,3 @@
-#include "ui/animation/UIAnimation.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +10,7 @@
 #include "engine/scene/NodeTree.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
+#include "ui/animation/UIAnimation.h"
 
 namespace Tessera {
 namespace {
@@ -89,12 +88,15 @@ TEST_F(UIAnimationTest, StylesEaseTheFactorAndCustomCurvesOvershootNumbersButNot
   struct Case {
     UIAnimation::Style style;
     float expected;  // at half time, from 0 to 8
-  } cases[] = {{UIAnimation::Style::Linear, 4.f}, {UIAnimation::Style::EaseIn, 1.f},
-               {UIAnimation::Style::EaseOut, 7.f}, {UIAnimation::Style::Custom, 12.f}};
+  } cases[] = {{UIAnimation::Style::Linear, 4.f},
+               {UIAnimation::Style::EaseIn, 1.f},
+               {UIAnimation::Style::EaseOut, 7.f},
+               {UIAnimation::Style::Custom, 12.f}};
   for (const Case& c : cases) {
     UIAnimation* a = UIAnimation::PositionX(element->Rect(), 0.f, 8.f, 1.f);
     a->style = c.style;
-    a->animationCurve = Engine::EaseCurve({{0.f, 0.f}, {0.5f, 1.5f}, {1.f, 1.f}}, Engine::EaseCurve::Mode::Linear);
+    a->animationCurve =
+        Engine::EaseCurve({{0.f, 0.f}, {0.5f, 1.5f}, {1.f, 1.f}}, Engine::EaseCurve::Mode::Linear);
     a->Play();
     Step(2);
     EXPECT_FLOAT_EQ(element->Rect().AnchoredPosition().x, c.expected) << static_cast<int>(c.style);
@@ -102,7 +104,8 @@ TEST_F(UIAnimationTest, StylesEaseTheFactorAndCustomCurvesOvershootNumbersButNot
   }
   UIAnimation* colour = UIAnimation::Color(*image, Color{0, 0, 0, 1}, Color{1, 1, 1, 1}, 1.f);
   colour->style = UIAnimation::Style::Custom;
-  colour->animationCurve = Engine::EaseCurve({{0.f, 0.f}, {0.5f, 1.5f}, {1.f, 1.f}}, Engine::EaseCurve::Mode::Linear);
+  colour->animationCurve =
+      Engine::EaseCurve({{0.f, 0.f}, {0.5f, 1.5f}, {1.f, 1.f}}, Engine::EaseCurve::Mode::Linear);
   colour->Play();
   Step(2);
   EXPECT_EQ(image->GetColor(), (Color{1, 1, 1, 1})) << "clamped";
@@ -211,8 +214,11 @@ TEST_F(UIAnimationTest, CreatingAColourAnimationReusesTheRunningOneWithItsSettin
 TEST_F(UIAnimationTest, PlayingWithoutTheNeededPartLogsAndPlaysNothing) {
   UIAnimation::CreateAnimation(Type::Alpha, *element, false, 0.f, 1.f, 1.f)->Play();
   UIAnimation::CreateColorAnimation(*element, true, Color{}, Color{}, 1.f)->Play();
-  EXPECT_TRUE(Logged("E: [UIAnimation] Cannot play Alpha animation on SceneObject Badge: There is no CanvasGroup component."));
-  EXPECT_TRUE(Logged("E: [UIAnimation] Cannot play Color animation on SceneObject Badge: There is no Graphic component."));
+  EXPECT_TRUE(
+      Logged("E: [UIAnimation] Cannot play Alpha animation on SceneObject Badge: There is no CanvasGroup "
+             "component."));
+  EXPECT_TRUE(Logged(
+      "E: [UIAnimation] Cannot play Color animation on SceneObject Badge: There is no Graphic component."));
   EXPECT_FALSE(UIAnimation::GetAnimation(*element, Type::Alpha)->IsPlaying());
 }
 
