@@ -313,6 +313,21 @@ TEST_F(LabBoard, ARestartWhileAShapeIsHeldDropsTheHeldShape) {
   EXPECT_EQ(Recorded(0), CellPos(0, 0));
 }
 
+TEST_F(LabBoard, EveryLabLevelCanBeSolvedWithThePointer) {
+  const auto& levels = Lab().Levels();
+  ASSERT_FALSE(levels.empty());
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    SCOPED_TRACE(levels[i].file);
+    Lab().Play(static_cast<int>(i));
+    Frames(1);
+    ASSERT_EQ(Board().BoardLevel(), levels[i].level);
+    Driver().SolveActiveLevel();
+    EXPECT_EQ(Board().activeLevelData, nullptr) << "completed";
+    EXPECT_TRUE(Manager().IsLevelCompleted(*levels[i].level));
+    for (const auto& shape : Board().shapeObjects) EXPECT_TRUE(shape->isOnGrid);
+  }
+}
+
 TEST_F(LabBoard, TheRequestedLevelFileIsPlayedFirst) {
   PuzzleLab::SetRequestedLevel("Levels/lab/triangle/2");
   LoadLab();
