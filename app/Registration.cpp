@@ -3,35 +3,54 @@
 #include "engine/gui/UiComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/save/SaveManager.h"
-#include "ui/pools/ObjectPool.h"
+#include "framework/services/CurrencyManager.h"
+#include "framework/services/MobileAdsManager.h"
 #include "framework/views/ViewCatalog.h"
+#include "puzzle/GameArea.h"
+#include "puzzle/GameEventManager.h"
+#include "puzzle/GameManager.h"
+#include "puzzle/Tile.h"
+#include "puzzle/lab/PuzzleLab.h"
+#include "ui/animation/UIAnimation.h"
+#include "ui/pools/ObjectPool.h"
 #include "ui/sound/ButtonSound.h"
 #include "ui/sound/SoundManager.h"
 
 namespace Desktop {
 namespace {
+
+// Canvas-group pools reach the UI engine's CanvasGroup through this binding.
 Engine::Component* GetOrAddCanvasGroup(Engine::SceneObject* copy) {
   auto* group = copy->GetComponent<Engine::CanvasGroup>();
   return group ? group : copy->AddComponent<Engine::CanvasGroup>();
 }
+
 void SetCanvasGroup(Engine::Component* component, float alpha, bool interactable, bool blocksRaycasts) {
   auto* group = static_cast<Engine::CanvasGroup*>(component);
   group->SetAlpha(alpha);
   group->interactable = interactable;
   group->blocksRaycasts = blocksRaycasts;
 }
+
 }  // namespace
 
 void RegisterAllTypes() {
   using Engine::ComponentRegistry;
   Engine::RegisterUiComponents();
-  // Pools that park copies invisibly reach them through the engine's canvas group.
   Tessera::ObjectPool::SetCanvasGroupBinding({&GetOrAddCanvasGroup, &SetCanvasGroup});
   ComponentRegistry::Register<Tessera::SaveManager>("SaveManager");
   ComponentRegistry::Register<Tessera::SoundManager>("SoundManager");
   ComponentRegistry::Register<Tessera::ButtonSound>("ButtonSound");
   Tessera::RegisterViewComponents();
   Tessera::RegisterViews();
+  ComponentRegistry::Register<Tessera::UIAnimation>("UIAnimation");
+  ComponentRegistry::Register<Tessera::CurrencyManager>("CurrencyManager");
+  ComponentRegistry::Register<Tessera::MobileAdsManager>("MobileAdsManager");
+  ComponentRegistry::Register<Tessera::Blocks::GameEventManager>("GameEventManager");
+  ComponentRegistry::Register<Tessera::Blocks::GameManager>("GameManager");
+  ComponentRegistry::Register<Tessera::Blocks::GameArea>("GameArea");
+  ComponentRegistry::Register<Tessera::Blocks::Tile>("Tile");
+  ComponentRegistry::Register<Tessera::Blocks::PuzzleLab>("PuzzleLab");
 }
 
 }  // namespace Desktop

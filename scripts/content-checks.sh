@@ -49,3 +49,12 @@ if [ "$(stat -c %s "$SHOT")" -lt 20000 ]; then
   echo "content-checks: the Gallery screenshot looks blank" >&2
   exit 1
 fi
+
+echo "-- quillet --headless --scene PuzzleLab --level Levels/lab/hexagon-vertical/1 --screenshot"
+LAB_SHOT="$DATA/lab.png"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$BIN/quillet" --headless --scene PuzzleLab \
+  --level Levels/lab/hexagon-vertical/1 --frames 10 --screenshot "$LAB_SHOT" --data-dir "$DATA"
+if [ ! -s "$LAB_SHOT" ] || [ "$(stat -c %s "$LAB_SHOT")" -lt 20000 ]; then
+  echo "content-checks: the puzzle lab screenshot is missing or blank" >&2
+  exit 1
+fi

@@ -11,6 +11,7 @@ int PrefsSet(const Args& args);
 int PrefsRaw(const Args& args);
 int TableEncode(const Args& args);
 int TableDecode(const Args& args);
+int RunBoardLayout(const Args& args);
 
 // One line per command; the command's code lives in its own file.
 const std::vector<ToolCommand>& AllCommands() {
@@ -29,6 +30,7 @@ const std::vector<ToolCommand>& AllCommands() {
       {"level", "generate", "RECIPE --out DIR [--pack ID]... [--check]", RunLevelGenerate},
       {"level", "solve", "FILE [--limit N]", RunLevelSolve},
       {"board", "cover", "FILE --shape I --at X,Y", RunBoardCover},
+      {"board", "layout", "FILE --area W,H [--max-cell M] [--shapes-in-row N] [--space S]", RunBoardLayout},
   };
   return commands;
 }

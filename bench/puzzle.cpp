@@ -1,0 +1,176 @@
+// The puzzle board in the headless puzzle lab:
+//  - BM_StartLevel: levels started back to back (parse, SetupLevel, the first frame) on a
+//    10 x 10 square, a 12 x 12 hexagon and a 16 x 8 triangle board: time and heap
+//    allocations per start once the board's pools have grown (shape containers, tray
+//    markers and the level's own data are made per level by design).
+//  - BM_DragFrame: one frame while a shape is dragged over a full board (the pointer
+//    moves every frame, so the shape follows, the drop cell is searched and the preview
+//    moves or hides): time and allocations per frame, none in steady state.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Screen.h"
+#include "engine/input/EventSystem.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "puzzle/GameArea.h"
+#include "puzzle/GameManager.h"
+#include "puzzle/Tile.h"
+#include "puzzle/lab/PuzzleLab.h"
+#include "support/AllocCounter.h"
+
+namespace {
+
+using namespace Tessera::Blocks;
+using Engine::Vector2;
+
+// A board of rows cut into straight pieces of `piece` cells (connected on every kind).
+std::string BoardText(int type, int columns, int rows, int piece) {
+  std::string text =
+      "bench," + std::to_string(type) + ",False," + std::to_string(rows) + "," + std::to_string(columns);
+  int code = 2;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      if (x % piece == 0 && (x > 0 || y > 0)) ++code;
+      text += "," + std::to_string(code);
+    }
+  }
+  return text;
+}
+
+struct Lab {
+  std::string dataDir;
+  Lab() {
+    Engine::Log::SetStderr(false);
+    Engine::AppConfig config;
+    config.headless = true;
+    Engine::App::Init(config);
+    Engine::Screen::SetSize(1080, 1920);
+    Engine::Resources::SetContentRoot(Engine::Resources::FindDefaultContentRoot());
+    dataDir =
+        (std::filesystem::temp_directory_path() / ("quillet-bench-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(dataDir);
+    Engine::Resources::SetPersistentDataPath(dataDir);
+    Desktop::RegisterAllTypes();
+    Engine::SceneManager::LoadSceneImmediate("PuzzleLab");
+    for (int i = 0; i < 3; ++i) Engine::App::StepFrame();
+  }
+  ~Lab() {
+    Engine::App::Shutdown();
+    std::filesystem::remove_all(dataDir);
+  }
+  GameArea& Board() { return *Engine::World::FindObjectOfType<PuzzleLab>()->Board(); }
+  GameManager& Manager() { return *GameManager::Instance(); }
+};
+
+void Mouse(Uint32 type, Vector2 screen) {
+  SDL_Event e{};
+  e.type = type;
+  const int x = static_cast<int>(screen.x), y = Engine::Screen::Height() - static_cast<int>(screen.y);
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  Engine::EventSystem::HandleSdlEvent(e);
+}
+
+Vector2 Screen(const Engine::RectTransform& rect) {
+  return Engine::RectUtility::WorldToScreenPoint(Engine::Canvas::GetCanvasCamera(rect.Owner()),
+                                                 rect.Position());
+}
+
+const std::string& Text(int kind) {
+  static const std::string texts[] = {BoardText(0, 10, 10, 5), BoardText(2, 12, 12, 4),
+                                      BoardText(1, 16, 8, 4)};
+  return texts[kind];
+}
+
+void BM_StartLevel(benchmark::State& state) {
+  Lab lab;
+  const std::string& text = Text(static_cast<int>(state.range(0)));
+  // Each start parses a level of its own, as a new level does; the previous one stays
+  // alive until its board is replaced.
+  std::vector<std::unique_ptr<LevelData>> levels;
+  auto start = [&] {
+    levels.push_back(std::make_unique<LevelData>(LevelData::FromText(text, "bench", 0)));
+    lab.Manager().StartLevel(nullptr, *levels.back());
+    Engine::App::StepFrame();
+    if (levels.size() > 2) levels.erase(levels.begin());
+  };
+  for (int i = 0; i < 5; ++i) start();  // the pools grow to this board
+  levels.reserve(8);
+  const std::uint64_t before = Bench::AllocationCount();
+  std::int64_t starts = 0;
+  for (auto _ : state) {
+    start();
+    ++starts;
+  }
+  const std::uint64_t allocs = Bench::AllocationCount() - before;
+  state.counters["allocs_per_start"] = static_cast<double>(allocs) / static_cast<double>(starts ? starts : 1);
+  state.counters["cells"] =
+      static_cast<double>(lab.Board().gridTiles.size() * lab.Board().gridTiles[0].size());
+  state.counters["shapes"] = static_cast<double>(lab.Board().shapeObjects.size());
+}
+BENCHMARK(BM_StartLevel)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"board"})->Unit(benchmark::kMicrosecond);
+
+void BM_DragFrame(benchmark::State& state) {
+  Lab lab;
+  const std::string& text = Text(static_cast<int>(state.range(0)));
+  auto level = std::make_unique<LevelData>(LevelData::FromText(text, "drag", 0));
+  lab.Manager().StartLevel(nullptr, *level);
+  Engine::App::StepFrame();
+  // Every shape but the last on its place: a full board.
+  GameArea& board = lab.Board();
+  const auto& shapes = level->Shapes();
+  for (std::size_t i = 0; i + 1 < shapes.size(); ++i)
+    board.MoveShapeToGrid(*board.shapeObjects[i], shapes[i].Anchor());
+  Engine::App::StepFrame();
+  const Vector2 slot = Screen(board.shapeObjects.back()->shapeContainerMarker->Rect());
+  Mouse(SDL_MOUSEBUTTONDOWN, slot);
+  Engine::App::StepFrame();
+  // Sweep the held shape to and fro over the board, its own place included.
+  const Vector2 home = Screen(*board.GetGridTile(shapes.back().Anchor())->tile);
+  const Vector2 offset = slot + Vector2(0.f, 30.f) - Screen(board.shapeObjects.back()->tiles[0]->RectT());
+  std::vector<Vector2> path;
+  for (int i = 0; i < 64; ++i) {
+    const float t = static_cast<float>(i) / 63.f;
+    path.push_back(home + offset + Vector2(-500.f + 1000.f * t, -300.f + 600.f * (i % 8) / 7.f));
+  }
+  path.push_back(home + offset);
+  std::size_t step = 0;
+  auto frame = [&] {
+    Mouse(SDL_MOUSEMOTION, path[step]);
+    step = (step + 1) % path.size();
+    Engine::App::StepFrame();
+  };
+  for (int i = 0; i < 200; ++i) frame();  // warm-up
+  if (!board.activeShapeObject) state.SkipWithError("no shape is being dragged");
+  const std::uint64_t before = Bench::AllocationCount();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    frame();
+    ++frames;
+  }
+  const std::uint64_t allocs = Bench::AllocationCount() - before;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);
+}
+BENCHMARK(BM_DragFrame)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"board"})->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,39 @@
+#include "framework/services/MobileAdsManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "framework/save/SaveManager.h"
+
+namespace Tessera {
+
+bool MobileAdsManager::ShowInterstitialAd() {
+  ++m_requests;
+  if (adsRemoved) return false;
+  Engine::Log::Info("[MobileAdsManager] ShowInterstitialAd | no advert network; no advert shown");
+  return false;
+}
+
+nlohmann::ordered_json MobileAdsManager::Save() {
+  return {{"ads_removed", adsRemoved}, {"consent_status", consentStatus}};
+}
+
+void MobileAdsManager::Awake() {
+  SingletonComponent<MobileAdsManager>::Awake();
+  if (!isInitialized) return;
+  SaveManager* saves = SaveManager::Instance();
+  if (!saves) return;
+  saves->Register(this);
+  auto saved = saves->LoadSave(*this);
+  if (!saved || !saved->is_object()) return;
+  if (auto r = saved->find("ads_removed"); r != saved->end() && r->is_boolean()) adsRemoved = r->get<bool>();
+  if (auto c = saved->find("consent_status"); c != saved->end() && c->is_number_integer()) {
+    consentStatus = c->get<std::int32_t>();
+  }
+}
+
+void MobileAdsManager::OnDestroy() {
+  SaveManager::UnregisterFromInstance(this);
+}
+
+}  // namespace Tessera
