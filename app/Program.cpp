@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include <cstdlib>
+
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/gui/Screen.h"
@@ -21,6 +23,9 @@ int RunProgram(const CommandLine& cl) {
   if (!cl.dataDir.empty()) Resources::SetPersistentDataPath(cl.dataDir);
   Log::SetFile(Files::Join(Resources::PersistentDataPath(), "quillet.log"));
   Log::Info("content: " + Resources::ContentRoot() + ", data: " + Resources::PersistentDataPath());
+
+  // A headless run plays no sound; the dummy driver keeps it quiet on machines without one.
+  if (cl.headless) setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
 
   AppConfig config;
   config.headless = cl.headless;
