@@ -15,6 +15,13 @@ namespace Desktop {
 
 int RunProgram(const CommandLine& cl) {
   using namespace Engine;
+  // Accepted by the parser so scripts can be written against the final flag set, but refused
+  // until they do something: a flag that silently does nothing would hide mistakes.
+  if (!cl.script.empty() || !cl.hostConfig.empty()) {
+    Log::Error(std::string(!cl.script.empty() ? "--script" : "--host-config") +
+               " is not available in this build yet");
+    return 2;
+  }
   Resources::SetContentRoot(cl.contentDir.empty() ? Resources::FindDefaultContentRoot() : cl.contentDir);
   if (!Files::IsDirectory(Resources::ContentRoot())) {
     Log::Error("content folder not found: " + Resources::ContentRoot() + " (use --content DIR)");
