@@ -71,6 +71,15 @@ void SaveManager::Forget(ISaveable* saveable) {
   std::erase_if(list, [saveable](const Entry& e) { return e.saveable == saveable; });
 }
 
+std::optional<ordered_json> SaveManager::RegisterAndLoad(ISaveable* owner) {
+  SaveManager* saves = Instance();
+  if (!saves) return std::nullopt;
+  saves->Register(owner);
+  auto saved = saves->LoadSave(*owner);
+  if (!saved || !saved->is_object()) return std::nullopt;
+  return saved;
+}
+
 std::optional<ordered_json> SaveManager::LoadSave(const ISaveable& saveable) {
   return LoadSave(saveable.SaveId());
 }

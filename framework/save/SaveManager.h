@@ -49,6 +49,10 @@ class SaveManager : public SingletonComponent<SaveManager> {
 
   std::optional<nlohmann::ordered_json> LoadSave(const ISaveable& saveable);
   std::optional<nlohmann::ordered_json> LoadSave(const std::string& saveId);
+  // What every owner does when it wakes: register with the recorded instance and read its
+  // own section back. Nullopt without a manager, without a section, or when the section is
+  // not a JSON object.
+  static std::optional<nlohmann::ordered_json> RegisterAndLoad(ISaveable* owner);
 
   // Writes the file now; false (logged) when a save id repeats, a saveable throws or
   // the file cannot be written.

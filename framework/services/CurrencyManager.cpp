@@ -34,11 +34,8 @@ nlohmann::ordered_json CurrencyManager::Save() {
 void CurrencyManager::Awake() {
   SingletonComponent<CurrencyManager>::Awake();
   if (!isInitialized) return;
-  SaveManager* saves = SaveManager::Instance();
-  if (!saves) return;
-  saves->Register(this);
-  auto saved = saves->LoadSave(*this);
-  if (!saved || !saved->is_object()) return;
+  auto saved = SaveManager::RegisterAndLoad(this);
+  if (!saved) return;
   auto list = saved->find("amounts");
   if (list == saved->end() || !list->is_object()) return;
   for (auto it = list->begin(); it != list->end(); ++it) {

@@ -21,11 +21,8 @@ nlohmann::ordered_json MobileAdsManager::Save() {
 void MobileAdsManager::Awake() {
   SingletonComponent<MobileAdsManager>::Awake();
   if (!isInitialized) return;
-  SaveManager* saves = SaveManager::Instance();
-  if (!saves) return;
-  saves->Register(this);
-  auto saved = saves->LoadSave(*this);
-  if (!saved || !saved->is_object()) return;
+  auto saved = SaveManager::RegisterAndLoad(this);
+  if (!saved) return;
   if (auto r = saved->find("ads_removed"); r != saved->end() && r->is_boolean()) adsRemoved = r->get<bool>();
   if (auto c = saved->find("consent_status"); c != saved->end() && c->is_number_integer()) {
     consentStatus = c->get<std::int32_t>();

@@ -80,11 +80,7 @@ void SoundManager::Awake() {
   // Only the instance owns the section: a stray second manager would make every save
   // fail on the repeated id.
   if (!isInitialized) return;
-  SaveManager* saves = SaveManager::Instance();
-  if (!saves) return;
-  saves->Register(this);
-  auto saved = saves->LoadSave(*this);
-  if (saved && saved->is_object()) {
+  if (auto saved = SaveManager::RegisterAndLoad(this)) {
     if (auto m = saved->find("is_music_on"); m != saved->end() && m->is_boolean())
       m_IsMusicOn = m->get<bool>();
     if (auto e = saved->find("is_sound_effects_on"); e != saved->end() && e->is_boolean()) {
