@@ -396,6 +396,11 @@ void TweenSystem::MoveTweener(std::uint32_t index, double pos, bool silent) {
   Write(s, Eased(s, point.fraction));
   if (!Alive(index, generation)) return;  // the setter killed it
   if (!silent && !Call(index, generation, s.onUpdate, true)) return;
+  SettleEnd(index, generation, t, silent);
+}
+
+void TweenSystem::SettleEnd(std::uint32_t index, std::uint32_t generation, double t, bool silent) {
+  TweenSlot& s = m_slots[index];
   const double total = TotalDuration(s);
   if (total < 0.0 || t < total - EPS) {
     s.finished = false;
@@ -443,14 +448,7 @@ void TweenSystem::MoveSequence(std::uint32_t index, double pos, bool silent) {
   }
   if (!MovePlayhead(index, HeadAt(s, point.fraction), silent)) return;
   if (!silent && !Call(index, generation, s.onUpdate, true)) return;
-  const double total = TotalDuration(s);
-  if (total < 0.0 || t < total - EPS) {
-    s.finished = false;
-    return;
-  }
-  if (s.finished) return;
-  s.finished = true;
-  if (!silent) Call(index, generation, s.onComplete, true);
+  SettleEnd(index, generation, t, silent);
 }
 
 double TweenSystem::NextStop(const TweenSlot& s, double from, double head) {

@@ -170,6 +170,9 @@ class TweenSystem {
   void Move(std::uint32_t index, double pos, bool silent);
   void MoveTweener(std::uint32_t index, double pos, bool silent);
   void MoveSequence(std::uint32_t index, double pos, bool silent);
+  // At local time t: marks the end reached once (calling OnComplete unless silent), or
+  // clears the mark when t lies before the end again (loops, rewinds).
+  void SettleEnd(std::uint32_t index, std::uint32_t generation, double t, bool silent);
   // Moves a sequence's playhead within the current pass; false when the sequence died.
   bool MovePlayhead(std::uint32_t index, double playhead, bool silent);
   bool MovePlayheadTo(std::uint32_t index, double playhead, bool silent);
