@@ -14,3 +14,6 @@ function(quillet_precompiled target)
   target_precompile_headers(${target} PRIVATE
     <nlohmann/json.hpp> <string> <vector> <memory> <functional> <unordered_map> <algorithm> <optional>)
 endfunction()
+
+# __FILE__ (log lines of the fail-soft macros, asserts) reads as a path from the project root.
+add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)

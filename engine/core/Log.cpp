@@ -36,6 +36,10 @@ void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
+void Log::FailSoft(const char* file, int line, std::string_view message) {
+  Write(LogLevel::Error, Format(file, ":", line, ": ", message));
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& s = State();
   if (!s.enabled) return;

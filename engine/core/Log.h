@@ -1,7 +1,17 @@
 // Log: the engine's log at three levels, written to stderr and to a log file in the
 // data folder. The host can switch logging off and on at run time (SetEnabled).
 // Sinks let tests and the in-game console see every line; a sink must not log.
+//
+// Failing soft. Two macros turn "this should not happen" into one log line and an
+// early return instead of a crash:
+//   ENGINE_FAIL_IF(cond, value, pieces...)    our own invariant: asserts in debug
+//                                             builds, logs file:line and returns in release.
+//   ENGINE_REJECT_IF(cond, value, pieces...)  outside data (content, saves, the host):
+//                                             logs file:line and returns, never asserts.
+// `value` is what the function returns; leave it empty in a void function:
+//   ENGINE_FAIL_IF(!level, , "[GameArea] SetupLevel | no level");
 #pragma once
+#include <cassert>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -39,6 +49,26 @@ class Log {
     (out << ... << pieces);
     return out.str();
   }
+
+  // Logs "file:line: message" at error level (the macros below call it).
+  static void FailSoft(const char* file, int line, std::string_view message);
 };
 
 }  // namespace Engine
+
+#define ENGINE_REJECT_IF(condition, returnValue, ...)                                 \
+  do {                                                                               \
+    if (condition) {                                                                 \
+      ::Engine::Log::FailSoft(__FILE__, __LINE__, ::Engine::Log::Format(__VA_ARGS__)); \
+      return returnValue;                                                            \
+    }                                                                                \
+  } while (0)
+
+#define ENGINE_FAIL_IF(condition, returnValue, ...)                                   \
+  do {                                                                               \
+    if (condition) {                                                                 \
+      ::Engine::Log::FailSoft(__FILE__, __LINE__, ::Engine::Log::Format(__VA_ARGS__)); \
+      assert(false && "invariant failed: see the log line above");               \
+      return returnValue;                                                            \
+    }                                                                                \
+  } while (0)
