@@ -1,0 +1,32 @@
+// DevHost: the desktop stand-in for the native Android host. It registers itself as the
+// host class the game looks for, answers every host method the bridge calls from a
+// configuration file and a simulated server account kept in the data folder, and sends
+// its replies back through the engine's message queue after the configured latency,
+// never inside the call, as the phone does. It talks to the game only through the
+// engine (host-object primitive, message queue, scene objects it draws itself).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace DevHost {
+
+// The class name the game's bridge asks for.
+inline constexpr const char* HOST_CLASS_NAME = "com.block.vornix.quillet.stageevent.StageEventHandler";
+
+class Host {
+ public:
+  // Reads the configuration (empty path: content "Host/devhost.json") and the account in
+  // dataDir, then registers the host class. False with a log line when the file is bad.
+  static bool Start(const std::string& configPath, const std::string& dataDir);
+  // Unregisters the class and drops pending replies.
+  static void Stop();
+  static bool IsRunning();
+
+  // QA and scripts: changes one setting at run time (the same keys as the configuration
+  // file). False with a reason in `error` for an unknown key or a bad value.
+  static bool SetSetting(const std::string& key, const std::string& value, std::string* error);
+  // QA and scripts: moves the server clock by this many seconds (negative moves back).
+  static void MoveClock(std::int64_t seconds);
+};
+
+}  // namespace DevHost
