@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/gui/Screen.h"
 #include "engine/gui/UiSystem.h"

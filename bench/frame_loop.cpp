@@ -3,7 +3,7 @@
 // which must be zero in steady state.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"

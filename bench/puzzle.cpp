@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/Program.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"

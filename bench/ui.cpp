@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/CanvasScaler.h"

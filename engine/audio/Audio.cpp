@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -30,7 +30,7 @@ struct AudioState {
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips;
 };
 
-AudioState& S() {
+AudioState& Mixer() {
   static AudioState s;
   return s;
 }
@@ -73,7 +73,7 @@ AudioClip::~AudioClip() {
 }
 
 bool Audio::EnsureOpen() {
-  AudioState& s = S();
+  AudioState& s = Mixer();
   if (s.open) return true;
   if (s.failed) return false;
   if (!s.quitListener) {
@@ -101,11 +101,11 @@ bool Audio::EnsureOpen() {
 }
 
 bool Audio::IsOpen() {
-  return S().open;
+  return Mixer().open;
 }
 
 std::shared_ptr<const AudioClip> Audio::LoadClip(const std::string& resourcePath) {
-  AudioState& s = S();
+  AudioState& s = Mixer();
   if (auto it = s.clips.find(resourcePath); it != s.clips.end()) return it->second;
   const std::string file = Resources::Resolve(resourcePath);
   if (file.empty()) {
@@ -135,7 +135,7 @@ std::shared_ptr<const AudioClip> Audio::LoadClip(const std::string& resourcePath
 }
 
 AudioVoice Audio::Play(const AudioClip& clip, bool loop, float volume) {
-  AudioState& s = S();
+  AudioState& s = Mixer();
   if (!s.open || !clip.m_chunk) return {};
   const int channel = Mix_GroupAvailable(-1);
   if (channel < 0 || channel >= kChannels) return {};
@@ -148,7 +148,7 @@ AudioVoice Audio::Play(const AudioClip& clip, bool loop, float volume) {
 }
 
 void Audio::Stop(AudioVoice voice) {
-  AudioState& s = S();
+  AudioState& s = Mixer();
   if (!s.open || !voice || voice.channel >= kChannels) return;
   auto& serial = s.channelSerial[static_cast<std::size_t>(voice.channel)];
   if (serial != voice.serial) return;  // the channel plays someone else's sound now
@@ -157,14 +157,14 @@ void Audio::Stop(AudioVoice voice) {
 }
 
 void Audio::SetVolume(AudioVoice voice, float volume) {
-  AudioState& s = S();
+  AudioState& s = Mixer();
   if (!s.open || !voice || voice.channel >= kChannels) return;
   if (s.channelSerial[static_cast<std::size_t>(voice.channel)] != voice.serial) return;
   Mix_Volume(voice.channel, static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
 void Audio::Close() {
-  AudioState& s = S();
+  AudioState& s = Mixer();
   if (s.open) Mix_HaltChannel(-1);
   for (auto& [path, clip] : s.clips) {
     if (clip->m_chunk) Mix_FreeChunk(clip->m_chunk);

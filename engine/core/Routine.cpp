@@ -30,7 +30,7 @@ struct Scheduler {
   std::size_t live = 0;
 };
 
-Scheduler& S() {
+Scheduler& LiveRoutines() {
   static Scheduler s;
   return s;
 }
@@ -38,7 +38,7 @@ Scheduler& S() {
 std::uint64_t OwnerKey(ObjectId id) { return (static_cast<std::uint64_t>(id.generation) << 32) | id.index; }
 
 bool Valid(RoutineHandle h) {
-  Scheduler& s = S();
+  Scheduler& s = LiveRoutines();
   return h.index != 0 && h.index < s.slots.size() && s.slots[h.index].live && s.slots[h.index].generation == h.generation;
 }
 
@@ -46,7 +46,7 @@ void Finish(std::uint32_t index);
 
 // Resumes one routine and handles what it asked for when it suspended again.
 void ResumeSlot(std::uint32_t index) {
-  Scheduler& s = S();
+  Scheduler& s = LiveRoutines();
   Routine::Handle h = s.slots[index].handle;
   s.slots[index].running = true;
   h.resume();
@@ -71,7 +71,7 @@ void ResumeSlot(std::uint32_t index) {
 }
 
 void Finish(std::uint32_t index) {
-  Scheduler& s = S();
+  Scheduler& s = LiveRoutines();
   Slot& slot = s.slots[index];
   if (!slot.live) return;
   if (slot.running) {
@@ -118,7 +118,7 @@ bool Due(const Routine::promise_type& p, std::int64_t frame) {
 }
 
 void Compact() {
-  Scheduler& s = S();
+  Scheduler& s = LiveRoutines();
   std::size_t w = 0;
   for (std::uint32_t idx : s.order) {
     if (s.slots[idx].live) s.order[w++] = idx;
@@ -132,7 +132,7 @@ namespace RoutineDetail {
 void SetWait(Routine::promise_type& p, RoutineWait wait) {
   p.wait = wait;
   p.waitFrame = Time::FrameCount();
-  p.waitSetAtEndOfFrame = S().inEndOfFramePass;
+  p.waitSetAtEndOfFrame = LiveRoutines().inEndOfFramePass;
 }
 }  // namespace RoutineDetail
 
@@ -162,7 +162,7 @@ void WaitFor::await_suspend(Routine::Handle h) const noexcept {
 RoutineHandle RoutineScheduler::Start(ObjectId owner, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return {};
-  Scheduler& s = S();
+  Scheduler& s = LiveRoutines();
   std::uint32_t index;
   if (!s.freeSlots.empty()) {
     index = s.freeSlots.back();
@@ -193,7 +193,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllOf(ObjectId owner) {
-  Scheduler& s = S();
+  Scheduler& s = LiveRoutines();
   if (s.perOwner.find(OwnerKey(owner)) == s.perOwner.end()) return;
   for (std::size_t i = 0; i < s.order.size(); ++i) {
     std::uint32_t idx = s.order[i];
@@ -204,7 +204,7 @@ void RoutineScheduler::StopAllOf(ObjectId owner) {
 bool RoutineScheduler::IsRunning(RoutineHandle handle) { return Valid(handle); }
 
 void RoutineScheduler::RunUpdatePass() {
-  Scheduler& s = S();
+  Scheduler& s = LiveRoutines();
   const std::int64_t frame = Time::FrameCount();
   const std::size_t n = s.order.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -229,7 +229,7 @@ void RoutineScheduler::RunUpdatePass() {
 }
 
 void RoutineScheduler::RunEndOfFramePass() {
-  Scheduler& s = S();
+  Scheduler& s = LiveRoutines();
   const std::int64_t frame = Time::FrameCount();
   s.inEndOfFramePass = true;
   const std::size_t n = s.order.size();
@@ -249,10 +249,10 @@ void RoutineScheduler::RunEndOfFramePass() {
   Compact();
 }
 
-std::size_t RoutineScheduler::Count() { return S().live; }
+std::size_t RoutineScheduler::Count() { return LiveRoutines().live; }
 
 void RoutineScheduler::Reset() {
-  Scheduler& s = S();
+  Scheduler& s = LiveRoutines();
   for (std::size_t i = 0; i < s.order.size(); ++i) {
     std::uint32_t idx = s.order[i];
     if (s.slots[idx].live) {

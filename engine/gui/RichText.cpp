@@ -84,7 +84,7 @@ struct Scratch {
   std::vector<int> kinds;
 };
 
-Scratch& S() {
+Scratch& TagScratch() {
   static Scratch s;
   return s;
 }
@@ -145,7 +145,7 @@ char32_t RichText::DecodeUtf8(std::string_view text, std::size_t& i) {
 void RichText::Parse(std::string_view text, bool rich, Color baseColor, float baseSize, bool baseBold,
                      std::vector<RichChar>& out) {
   out.clear();
-  Scratch& s = S();
+  Scratch& s = TagScratch();
   if (rich) {
     FindTags(text, s);
   } else {

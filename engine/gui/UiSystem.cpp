@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/gui/Camera.h"
 #include "engine/gui/Canvas.h"
@@ -27,7 +27,7 @@
 namespace Engine {
 namespace {
 
-struct State {
+struct UiState {
   bool installed = false;
   std::vector<int> hooks;
   int eventHandler = 0;
@@ -41,8 +41,8 @@ struct State {
   Color clear{0.17f, 0.11f, 0.42f, 1.f};
 };
 
-State& S() {
-  static State s;
+UiState& UiRegistry() {
+  static UiState s;
   return s;
 }
 
@@ -87,7 +87,7 @@ void InsertionSort(std::vector<T>& v, Less less) {
 }
 
 void SortLayers() {
-  State& s = S();
+  UiState& s = UiRegistry();
   s.layers.clear();
   for (Canvas* c : s.canvases) {
     if (c->IsActiveAndEnabled() && c->IsLayer()) s.layers.push_back(c);
@@ -215,7 +215,7 @@ void AncestorState(const SceneObject* layerOwner, float& alpha, bool& clipped, R
 }
 
 void InputPhase() {
-  State& s = S();
+  UiState& s = UiRegistry();
   if (s.windowRenderer) {
     int w = 0, h = 0, ww = 0, wh = 0;
     s.windowRenderer->OutputSize(w, h);
@@ -227,7 +227,7 @@ void InputPhase() {
 }
 
 void RenderPhase() {
-  State& s = S();
+  UiState& s = UiRegistry();
   if (!s.windowRenderer) return;
   DrawList& list = UiSystem::BuildDrawList();
   s.windowRenderer->Render(list, s.clear);
@@ -237,7 +237,7 @@ void RenderPhase() {
 }  // namespace
 
 void UiSystem::EnsureInstalled() {
-  State& s = S();
+  UiState& s = UiRegistry();
   if (s.installed) return;
   s.installed = true;
   s.hooks.push_back(App::AddHook(FramePhase::Input, InputPhase));
@@ -249,11 +249,11 @@ void UiSystem::EnsureInstalled() {
 }
 
 bool UiSystem::IsInstalled() {
-  return S().installed;
+  return UiRegistry().installed;
 }
 
 void UiSystem::Shutdown() {
-  State& s = S();
+  UiState& s = UiRegistry();
   if (!s.installed) return;
   for (int id : s.hooks) App::RemoveHook(id);
   s.hooks.clear();
@@ -272,33 +272,33 @@ void UiSystem::Shutdown() {
 }
 
 void UiSystem::RegisterCanvas(Canvas* canvas) {
-  auto& v = S().canvases;
+  auto& v = UiRegistry().canvases;
   if (std::find(v.begin(), v.end(), canvas) == v.end()) v.push_back(canvas);
 }
 
 void UiSystem::UnregisterCanvas(Canvas* canvas) {
-  auto& v = S().canvases;
+  auto& v = UiRegistry().canvases;
   v.erase(std::remove(v.begin(), v.end(), canvas), v.end());
-  auto& l = S().layers;
+  auto& l = UiRegistry().layers;
   l.erase(std::remove(l.begin(), l.end(), canvas), l.end());
 }
 
 void UiSystem::RegisterLayoutController(LayoutController* controller) {
-  auto& v = S().controllers;
+  auto& v = UiRegistry().controllers;
   if (std::find(v.begin(), v.end(), controller) == v.end()) v.push_back(controller);
 }
 
 void UiSystem::UnregisterLayoutController(LayoutController* controller) {
-  auto& v = S().controllers;
+  auto& v = UiRegistry().controllers;
   v.erase(std::remove(v.begin(), v.end(), controller), v.end());
 }
 
 const std::vector<Canvas*>& UiSystem::Layers() {
-  return S().layers;
+  return UiRegistry().layers;
 }
 
 void UiSystem::RunLayout() {
-  State& s = S();
+  UiState& s = UiRegistry();
   for (std::size_t i = 0; i < s.canvases.size(); ++i) {
     Canvas* c = s.canvases[i];
     if (c->IsActiveAndEnabled()) c->UpdateRootRect();
@@ -317,7 +317,7 @@ void UiSystem::RunLayout() {
 }
 
 DrawList& UiSystem::BuildDrawList() {
-  State& s = S();
+  UiState& s = UiRegistry();
   s.drawList.Clear();
   SortLayers();
   for (Canvas* layer : s.layers) {
@@ -338,7 +338,7 @@ DrawList& UiSystem::BuildDrawList() {
 }
 
 bool UiSystem::Raycast(Vector2 screen, RaycastResult& out) {
-  State& s = S();
+  UiState& s = UiRegistry();
   out = RaycastResult{};
   SortLayers();
   for (auto it = s.layers.rbegin(); it != s.layers.rend(); ++it) {
@@ -377,7 +377,7 @@ bool UiSystem::SaveScreenshot(const std::string& path) {
     auto renderer = SdlRenderer::ForSurface(surface);
     if (renderer) {
       RunLayout();
-      renderer->Render(BuildDrawList(), S().clear);
+      renderer->Render(BuildDrawList(), UiRegistry().clear);
       SDL_RenderFlush(renderer->Native());
       ok = IMG_SavePNG(surface, path.c_str()) == 0;
       if (!ok) Log::Error("screenshot \"" + path + "\": " + IMG_GetError());
@@ -389,10 +389,10 @@ bool UiSystem::SaveScreenshot(const std::string& path) {
 }
 
 void UiSystem::SetClearColor(Color c) {
-  S().clear = c;
+  UiRegistry().clear = c;
 }
 Color UiSystem::ClearColor() {
-  return S().clear;
+  return UiRegistry().clear;
 }
 
 }  // namespace Engine

@@ -41,7 +41,7 @@ struct Pointer {
   bool eligibleForClick = false;
 };
 
-struct State {
+struct InputRoutingState {
   std::vector<QueuedInput> queue;
   std::vector<QueuedInput> processing;
   std::array<Pointer, kMaxPointers + 1> pointers;  // the last slot is the mouse
@@ -54,8 +54,8 @@ struct State {
   Vector2 mouse;
 };
 
-State& S() {
-  static State s;
+InputRoutingState& InputRouting() {
+  static InputRoutingState s;
   return s;
 }
 
@@ -96,7 +96,7 @@ SceneObject* ExecuteHierarchy(SceneObject* start, F&& f) {
 }
 
 Pointer* FindPointer(bool touch, std::int64_t finger) {
-  State& s = S();
+  InputRoutingState& s = InputRouting();
   if (!touch) return &s.pointers[kMaxPointers];
   for (int i = 0; i < kMaxPointers; ++i) {
     Pointer& p = s.pointers[static_cast<std::size_t>(i)];
@@ -107,7 +107,7 @@ Pointer* FindPointer(bool touch, std::int64_t finger) {
 
 int ActiveTouches() {
   int n = 0;
-  for (int i = 0; i < kMaxPointers; ++i) n += S().pointers[static_cast<std::size_t>(i)].active ? 1 : 0;
+  for (int i = 0; i < kMaxPointers; ++i) n += InputRouting().pointers[static_cast<std::size_t>(i)].active ? 1 : 0;
   return n;
 }
 
@@ -151,7 +151,7 @@ void PointerDown(Pointer& p, Vector2 position) {
   UpdateEnter(p, hit.object, e);
   // Pressing moves the keyboard focus to what was pressed (or clears it).
   SceneObject* selectable = FindHandler<ISelectHandler>(hit.object);
-  if (selectable != S().selected.Get()) EventSystem::SetSelected(selectable);
+  if (selectable != InputRouting().selected.Get()) EventSystem::SetSelected(selectable);
   SceneObject* pressed =
       ExecuteHierarchy<IPointerDownHandler>(hit.object, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
   if (!pressed) pressed = FindHandler<IPointerClickHandler>(hit.object);
@@ -175,7 +175,7 @@ void PointerMove(Pointer& p, Vector2 position) {
   UpdateEnter(p, hit.object, e);
   SceneObject* drag = p.drag.Get();
   if (!drag) return;
-  if (!p.dragging && (position - p.pressPosition).Length() >= S().dragThreshold) {
+  if (!p.dragging && (position - p.pressPosition).Length() >= InputRouting().dragThreshold) {
     e.delta = position - p.pressPosition;
     Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
     p.dragging = true;
@@ -237,7 +237,7 @@ Vector2 FromWindowPoints(int x, int y) {
 }
 
 void Process(const QueuedInput& in) {
-  State& s = S();
+  InputRoutingState& s = InputRouting();
   switch (in.kind) {
     case InputKind::Down: {
       if (in.touch) {
@@ -348,11 +348,11 @@ void EventSystem::HandleSdlEvent(const SDL_Event& e) {
     default:
       return;
   }
-  S().queue.push_back(in);
+  InputRouting().queue.push_back(in);
 }
 
 void EventSystem::ProcessQueued() {
-  State& s = S();
+  InputRoutingState& s = InputRouting();
   s.backDown = false;
   // Swap, so handlers that inject input (tests) queue it for the next frame.
   s.processing.clear();
@@ -362,29 +362,29 @@ void EventSystem::ProcessQueued() {
 }
 
 bool EventSystem::MultiTouchEnabled() {
-  return S().multiTouch;
+  return InputRouting().multiTouch;
 }
 void EventSystem::SetMultiTouchEnabled(bool on) {
-  S().multiTouch = on;
+  InputRouting().multiTouch = on;
 }
 float EventSystem::DragThreshold() {
-  return S().dragThreshold;
+  return InputRouting().dragThreshold;
 }
 void EventSystem::SetDragThreshold(float pixels) {
-  S().dragThreshold = pixels < 0.f ? 0.f : pixels;
+  InputRouting().dragThreshold = pixels < 0.f ? 0.f : pixels;
 }
 bool EventSystem::BackKeyDown() {
-  return S().backDown;
+  return InputRouting().backDown;
 }
 
 int EventSystem::AddBackKeyListener(std::function<void()> listener) {
-  int id = S().nextListener++;
-  S().backListeners.emplace_back(id, std::move(listener));
+  int id = InputRouting().nextListener++;
+  InputRouting().backListeners.emplace_back(id, std::move(listener));
   return id;
 }
 
 void EventSystem::RemoveBackKeyListener(int id) {
-  auto& l = S().backListeners;
+  auto& l = InputRouting().backListeners;
   for (auto it = l.begin(); it != l.end(); ++it) {
     if (it->first == id) {
       l.erase(it);
@@ -394,7 +394,7 @@ void EventSystem::RemoveBackKeyListener(int id) {
 }
 
 void EventSystem::SetSelected(SceneObject* object) {
-  State& s = S();
+  InputRoutingState& s = InputRouting();
   SceneObject* before = s.selected.Get();
   if (before == object) return;
   s.selected = object;
@@ -410,24 +410,24 @@ void EventSystem::SetSelected(SceneObject* object) {
 }
 
 SceneObject* EventSystem::Selected() {
-  return S().selected.Get();
+  return InputRouting().selected.Get();
 }
 
 int EventSystem::PressedPointerCount() {
   int n = 0;
-  for (const Pointer& p : S().pointers) n += p.active ? 1 : 0;
+  for (const Pointer& p : InputRouting().pointers) n += p.active ? 1 : 0;
   return n;
 }
 
 bool EventSystem::IsPointerOverObject(int pointerId) {
-  for (const Pointer& p : S().pointers) {
+  for (const Pointer& p : InputRouting().pointers) {
     if (p.active && p.id == pointerId) return p.enter.Get() != nullptr;
   }
   return false;
 }
 
 void EventSystem::Reset() {
-  State& s = S();
+  InputRoutingState& s = InputRouting();
   s.queue.clear();
   s.processing.clear();
   for (Pointer& p : s.pointers) p = Pointer{};

@@ -46,20 +46,20 @@ struct SurfaceKeyHash {
   }
 };
 
-struct State {
+struct SpriteCacheState {
   std::map<std::string, Atlas, std::less<>> atlases;
   std::set<std::string, std::less<>> reported;
   std::unordered_map<SurfaceKey, SurfacePtr, SurfaceKeyHash> surfaces;
   std::unordered_map<const Sprite*, std::string> svgText;
 };
 
-State& S() {
-  static State s;
+SpriteCacheState& SpriteCache() {
+  static SpriteCacheState s;
   return s;
 }
 
 void ReportOnce(const std::string& message) {
-  if (S().reported.insert(message).second) Log::Error(message);
+  if (SpriteCache().reported.insert(message).second) Log::Error(message);
 }
 
 // Width and height of an SVG from its root element (width/height, else viewBox).
@@ -87,7 +87,7 @@ Vector2 SvgSize(const std::string& text) {
 }
 
 Atlas& LoadAtlas(std::string_view tag) {
-  State& s = S();
+  SpriteCacheState& s = SpriteCache();
   if (auto it = s.atlases.find(tag); it != s.atlases.end()) return it->second;
   Atlas& atlas = s.atlases[std::string(tag)];
   const std::string folder = "UI/Atlas/" + std::string(tag);
@@ -131,7 +131,7 @@ Atlas& LoadAtlas(std::string_view tag) {
         Log::Error("sprite \"" + std::string(tag) + "/" + name + "\": the SVG has no width and height");
         continue;
       }
-      S().svgText[sprite.get()] = std::move(*text);
+      SpriteCache().svgText[sprite.get()] = std::move(*text);
     } else {
       SDL_Surface* img = IMG_Load(file.c_str());
       if (!img) {
@@ -218,7 +218,7 @@ int Sprites::BucketFor(const Sprite& sprite, float pixelScale) {
 }
 
 SDL_Surface* Sprites::Surface(const Sprite& sprite, int bucket, bool grey) {
-  State& s = S();
+  SpriteCacheState& s = SpriteCache();
   SurfaceKey key{&sprite, bucket, grey};
   if (auto it = s.surfaces.find(key); it != s.surfaces.end()) return it->second.get();
   SDL_Surface* surface = nullptr;
@@ -247,7 +247,7 @@ SDL_Surface* Sprites::Surface(const Sprite& sprite, int bucket, bool grey) {
 }
 
 void Sprites::Clear() {
-  State& s = S();
+  SpriteCacheState& s = SpriteCache();
   s.surfaces.clear();
   s.svgText.clear();
   s.atlases.clear();

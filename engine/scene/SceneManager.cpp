@@ -17,20 +17,20 @@ struct SceneState {
   int nextListener = 1;
   std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners;
 };
-SceneState& S() {
+SceneState& SceneLoads() {
   static SceneState s;
   return s;
 }
 }  // namespace
 
 void SceneManager::LoadScene(const std::string& name) {
-  S().pending = name;
-  S().hasPending = true;
+  SceneLoads().pending = name;
+  SceneLoads().hasPending = true;
 }
 
-bool SceneManager::HasPendingLoad() { return S().hasPending; }
+bool SceneManager::HasPendingLoad() { return SceneLoads().hasPending; }
 
-const std::string& SceneManager::ActiveSceneName() { return S().active; }
+const std::string& SceneManager::ActiveSceneName() { return SceneLoads().active; }
 
 bool SceneManager::LoadSceneImmediate(const std::string& name) {
   std::string error;
@@ -40,19 +40,19 @@ bool SceneManager::LoadSceneImmediate(const std::string& name) {
     return false;
   }
   World::DestroyAll(false);
-  S().active = name;
+  SceneLoads().active = name;
   for (const auto& node : (*doc)["objects"]) {
     SceneObject* root = NodeTree::Build(doc, node, nullptr, "Scenes/" + name);
     if (root && node.is_object() && node.value("dontDestroyOnLoad", false)) root->DontDestroyOnLoad();
   }
   Log::Info("scene loaded: " + name);
-  auto listeners = S().listeners;  // a listener may add or remove listeners
+  auto listeners = SceneLoads().listeners;  // a listener may add or remove listeners
   for (auto& [id, fn] : listeners) fn(name);
   return true;
 }
 
 void SceneManager::ApplyPendingLoad() {
-  SceneState& s = S();
+  SceneState& s = SceneLoads();
   if (!s.hasPending) return;
   s.hasPending = false;
   std::string name = std::move(s.pending);
@@ -60,13 +60,13 @@ void SceneManager::ApplyPendingLoad() {
 }
 
 int SceneManager::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
-  int id = S().nextListener++;
-  S().listeners.emplace_back(id, std::move(listener));
+  int id = SceneLoads().nextListener++;
+  SceneLoads().listeners.emplace_back(id, std::move(listener));
   return id;
 }
 
 void SceneManager::RemoveSceneLoadedListener(int id) {
-  auto& l = S().listeners;
+  auto& l = SceneLoads().listeners;
   for (auto it = l.begin(); it != l.end(); ++it) {
     if (it->first == id) {
       l.erase(it);
@@ -76,7 +76,7 @@ void SceneManager::RemoveSceneLoadedListener(int id) {
 }
 
 void SceneManager::Reset() {
-  SceneState& s = S();
+  SceneState& s = SceneLoads();
   s.active.clear();
   s.pending.clear();
   s.hasPending = false;

@@ -20,7 +20,7 @@ struct WorldState {
   std::vector<ObjectId> destroyScratch;
 };
 
-WorldState& W() {
+WorldState& SceneGraph() {
   static WorldState w;
   return w;
 }
@@ -35,7 +35,7 @@ void Guarded(const char* what, Component* c, void (*call)(Component*)) {
 }
 
 void CompactUpdates() {
-  WorldState& w = W();
+  WorldState& w = SceneGraph();
   if (!w.updatesHaveHoles) return;
   std::size_t out = 0;
   for (Component* c : w.updates) {
@@ -59,21 +59,21 @@ bool VisitTree(SceneObject* o, const std::function<bool(SceneObject*)>& visit) {
 }  // namespace
 
 void World::ReindexUpdates() {
-  WorldState& w = W();
+  WorldState& w = SceneGraph();
   for (std::size_t i = 0; i < w.updates.size(); ++i) w.updates[i]->m_updateIndex = static_cast<int>(i);
 }
 
-const std::vector<SceneObject*>& World::Roots() { return W().roots; }
-std::vector<SceneObject*>& World::MutableRoots() { return W().roots; }
+const std::vector<SceneObject*>& World::Roots() { return SceneGraph().roots; }
+std::vector<SceneObject*>& World::MutableRoots() { return SceneGraph().roots; }
 
 void World::AddRoot(SceneObject* o, int index) {
-  auto& roots = W().roots;
+  auto& roots = SceneGraph().roots;
   if (index < 0 || index > static_cast<int>(roots.size())) index = static_cast<int>(roots.size());
   roots.insert(roots.begin() + index, o);
 }
 
 void World::RemoveRoot(SceneObject* o) {
-  auto& roots = W().roots;
+  auto& roots = SceneGraph().roots;
   roots.erase(std::remove(roots.begin(), roots.end(), o), roots.end());
 }
 
@@ -82,7 +82,7 @@ void World::ComponentBecameActive(Component* c) {
   c->m_enabledCalled = true;
   Guarded("OnEnable", c, [](Component* x) { x->OnEnable(); });
   if (!c->m_enabledCalled) return;  // disabled again from inside OnEnable
-  WorldState& w = W();
+  WorldState& w = SceneGraph();
   if (c->m_receivesUpdates && c->m_updateIndex < 0) {
     c->m_updateIndex = static_cast<int>(w.updates.size());
     w.updates.push_back(c);
@@ -93,7 +93,7 @@ void World::ComponentBecameActive(Component* c) {
 void World::ComponentBecameInactive(Component* c) {
   if (!c->m_enabledCalled) return;
   c->m_enabledCalled = false;
-  WorldState& w = W();
+  WorldState& w = SceneGraph();
   if (c->m_updateIndex >= 0) {
     w.updates[static_cast<std::size_t>(c->m_updateIndex)] = nullptr;
     c->m_updateIndex = -1;
@@ -105,11 +105,11 @@ void World::ComponentBecameInactive(Component* c) {
 void World::QueueStart(Component* c) {
   if (c->m_startQueued) return;
   c->m_startQueued = true;
-  W().startQueue.push_back(c->Id());
+  SceneGraph().startQueue.push_back(c->Id());
 }
 
 void World::RunStarts() {
-  WorldState& w = W();
+  WorldState& w = SceneGraph();
   // Start may create objects whose Start should still run this frame; a few rounds suffice.
   for (int round = 0; round < 8 && !w.startQueue.empty(); ++round) {
     w.startScratch.clear();
@@ -126,7 +126,7 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-  WorldState& w = W();
+  WorldState& w = SceneGraph();
   const std::size_t n = w.updates.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = w.updates[i];
@@ -140,7 +140,7 @@ void World::RunUpdates() {
 }
 
 void World::RunLateUpdates() {
-  WorldState& w = W();
+  WorldState& w = SceneGraph();
   const std::size_t n = w.updates.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = w.updates[i];
@@ -153,15 +153,15 @@ void World::RunLateUpdates() {
   }
 }
 
-void World::QueueDestroy(SceneObject* o) { W().destroyObjects.push_back(o->Id()); }
+void World::QueueDestroy(SceneObject* o) { SceneGraph().destroyObjects.push_back(o->Id()); }
 
 void World::QueueDestroy(Component* c) {
   c->m_destroying = true;
-  W().destroyComponents.push_back(c->Id());
+  SceneGraph().destroyComponents.push_back(c->Id());
 }
 
 void World::FlushDestroyed() {
-  WorldState& w = W();
+  WorldState& w = SceneGraph();
   // OnDestroy may destroy more; keep going until nothing is left.
   while (!w.destroyComponents.empty() || !w.destroyObjects.empty()) {
     w.destroyScratch.clear();
@@ -212,7 +212,7 @@ void World::BroadcastApplicationPause(bool paused) {
 }
 
 void World::DestroyAll(bool includeSurvivors) {
-  WorldState& w = W();
+  WorldState& w = SceneGraph();
   std::vector<SceneObject*> doomed;
   for (SceneObject* o : w.roots) {
     if (includeSurvivors || !o->SurvivesLoad()) doomed.push_back(o);
@@ -224,7 +224,7 @@ void World::DestroyAll(bool includeSurvivors) {
 
 void World::Reset() {
   DestroyAll(true);
-  WorldState& w = W();
+  WorldState& w = SceneGraph();
   w.updates.clear();
   w.updatesHaveHoles = false;
   w.startQueue.clear();
@@ -233,7 +233,7 @@ void World::Reset() {
 }
 
 SceneObject* World::FindObject(std::string_view name) {
-  for (SceneObject* r : W().roots) {
+  for (SceneObject* r : SceneGraph().roots) {
     if (r->Name() == name && !r->IsDestroying()) return r;
   }
   SceneObject* found = nullptr;
@@ -245,12 +245,12 @@ SceneObject* World::FindObject(std::string_view name) {
 }
 
 void World::ForEachObject(const std::function<bool(SceneObject*)>& visit) {
-  auto& roots = W().roots;
+  auto& roots = SceneGraph().roots;
   for (std::size_t i = 0; i < roots.size(); ++i) {
     if (!VisitTree(roots[i], visit)) return;
   }
 }
 
-std::size_t World::UpdateListSize() { return W().updates.size(); }
+std::size_t World::UpdateListSize() { return SceneGraph().updates.size(); }
 
 }  // namespace Engine

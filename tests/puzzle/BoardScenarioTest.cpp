@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/gui/Text.h"
 #include "engine/io/Files.h"
 #include "engine/scene/World.h"

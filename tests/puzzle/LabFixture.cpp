@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/Program.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/gui/Screen.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"

@@ -5,7 +5,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Screen.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 
 class EngineFixture : public ::testing::Test {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/Program.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/NodeTree.h"

@@ -1,4 +1,4 @@
-#include "engine/core/MessageQueue.h"
+#include "engine/app/MessageQueue.h"
 
 #include <deque>
 #include <mutex>
@@ -28,7 +28,7 @@ struct QueueState {
   std::vector<Message> delivering;
 };
 
-QueueState& Q() {
+QueueState& Mailbox() {
   static QueueState q;
   return q;
 }
@@ -36,19 +36,19 @@ QueueState& Q() {
 }  // namespace
 
 void MessageQueue::Post(std::string objectName, std::string method, std::string payload) {
-  QueueState& q = Q();
+  QueueState& q = Mailbox();
   std::lock_guard<std::mutex> lock(q.mutex);
   q.pending.push_back(Message{std::move(objectName), std::move(method), std::move(payload)});
 }
 
 std::size_t MessageQueue::PendingCount() {
-  QueueState& q = Q();
+  QueueState& q = Mailbox();
   std::lock_guard<std::mutex> lock(q.mutex);
   return q.pending.size();
 }
 
 void MessageQueue::DeliverPending() {
-  QueueState& q = Q();
+  QueueState& q = Mailbox();
   q.delivering.clear();
   {
     std::lock_guard<std::mutex> lock(q.mutex);
@@ -85,17 +85,17 @@ void MessageQueue::DeliverPending() {
 }
 
 void MessageQueue::RegisterHandler(Component* component, const std::string& method, Handler handler) {
-  Q().handlers[method].push_back(Registered{component->Id(), std::move(handler)});
+  Mailbox().handlers[method].push_back(Registered{component->Id(), std::move(handler)});
 }
 
 void MessageQueue::UnregisterHandlers(Component* component) {
-  for (auto& [method, list] : Q().handlers) {
+  for (auto& [method, list] : Mailbox().handlers) {
     std::erase_if(list, [id = component->Id()](const Registered& r) { return r.component == id; });
   }
 }
 
 void MessageQueue::Reset() {
-  QueueState& q = Q();
+  QueueState& q = Mailbox();
   std::lock_guard<std::mutex> lock(q.mutex);
   q.pending.clear();
   q.handlers.clear();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "support/EngineFixture.h"

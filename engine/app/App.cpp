@@ -1,4 +1,4 @@
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 #include <SDL.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/MessageQueue.h"
+#include "engine/app/MessageQueue.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
@@ -44,20 +44,20 @@ struct AppState {
   Listeners<App::Hook> quitListeners;
 };
 
-AppState& A() {
+AppState& Loop() {
   static AppState a;
   return a;
 }
 
 void RunHooks(FramePhase phase) {
-  auto& list = A().hooks[static_cast<std::size_t>(phase)].items;
+  auto& list = Loop().hooks[static_cast<std::size_t>(phase)].items;
   // Indexing: a hook may add hooks (they run from the next frame on).
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n && i < list.size(); ++i) list[i].second();
 }
 
 void PollEvents() {
-  AppState& a = A();
+  AppState& a = Loop();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -81,7 +81,7 @@ void PollEvents() {
 }  // namespace
 
 bool App::Init(const AppConfig& config) {
-  AppState& a = A();
+  AppState& a = Loop();
   if (a.initialized) return true;
   a.config = config;
   a.quit = false;
@@ -107,10 +107,10 @@ bool App::Init(const AppConfig& config) {
   return true;
 }
 
-bool App::IsInitialized() { return A().initialized; }
+bool App::IsInitialized() { return Loop().initialized; }
 
 void App::Shutdown() {
-  AppState& a = A();
+  AppState& a = Loop();
   if (!a.initialized) return;
   World::Reset();
   RoutineScheduler::Reset();
@@ -128,7 +128,7 @@ void App::Shutdown() {
 
 void App::Step(double realDelta) {
   Time::BeginFrame(realDelta);
-  if (A().window) PollEvents();
+  if (Loop().window) PollEvents();
   RunHooks(FramePhase::Input);
   MessageQueue::DeliverPending();
   World::RunStarts();
@@ -150,7 +150,7 @@ void App::Step(double realDelta) {
 void App::StepFrame() { Step(1.0 / static_cast<double>(TargetFrameRate())); }
 
 int App::Run(int maxFrames) {
-  AppState& a = A();
+  AppState& a = Loop();
   const bool manualClock = a.config.headless;
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
@@ -171,15 +171,15 @@ int App::Run(int maxFrames) {
   return 0;
 }
 
-void App::Quit() { A().quit = true; }
-bool App::QuitRequested() { return A().quit; }
-bool App::IsHeadless() { return A().config.headless || !A().window; }
+void App::Quit() { Loop().quit = true; }
+bool App::QuitRequested() { return Loop().quit; }
+bool App::IsHeadless() { return Loop().config.headless || !Loop().window; }
 
-void App::SetTargetFrameRate(int fps) { A().config.targetFrameRate = fps > 0 ? fps : 60; }
-int App::TargetFrameRate() { return A().config.targetFrameRate > 0 ? A().config.targetFrameRate : 60; }
+void App::SetTargetFrameRate(int fps) { Loop().config.targetFrameRate = fps > 0 ? fps : 60; }
+int App::TargetFrameRate() { return Loop().config.targetFrameRate > 0 ? Loop().config.targetFrameRate : 60; }
 
 void App::SetPaused(bool paused) {
-  AppState& a = A();
+  AppState& a = Loop();
   if (a.paused == paused) return;
   a.paused = paused;
   Log::Info(paused ? "application paused" : "application resumed");
@@ -190,52 +190,52 @@ void App::SetPaused(bool paused) {
   if (paused) PlayerPrefs::FlushIfDirty();
 }
 
-bool App::IsPaused() { return A().paused; }
+bool App::IsPaused() { return Loop().paused; }
 
-SDL_Window* App::Window() { return A().window; }
+SDL_Window* App::Window() { return Loop().window; }
 
 void App::WindowSize(int& width, int& height) {
-  if (A().window) {
-    SDL_GetWindowSize(A().window, &width, &height);
+  if (Loop().window) {
+    SDL_GetWindowSize(Loop().window, &width, &height);
   } else {
-    width = A().config.windowWidth;
-    height = A().config.windowHeight;
+    width = Loop().config.windowWidth;
+    height = Loop().config.windowHeight;
   }
 }
 
 int App::AddHook(FramePhase phase, Hook hook) {
-  int id = A().nextId++;
-  A().hooks[static_cast<std::size_t>(phase)].items.emplace_back(id, std::move(hook));
+  int id = Loop().nextId++;
+  Loop().hooks[static_cast<std::size_t>(phase)].items.emplace_back(id, std::move(hook));
   return id;
 }
 
 void App::RemoveHook(int id) {
-  for (auto& list : A().hooks) list.Remove(id);
+  for (auto& list : Loop().hooks) list.Remove(id);
 }
 
 int App::AddEventHandler(std::function<void(const SDL_Event&)> handler) {
-  int id = A().nextId++;
-  A().eventHandlers.items.emplace_back(id, std::move(handler));
+  int id = Loop().nextId++;
+  Loop().eventHandlers.items.emplace_back(id, std::move(handler));
   return id;
 }
 
-void App::RemoveEventHandler(int id) { A().eventHandlers.Remove(id); }
+void App::RemoveEventHandler(int id) { Loop().eventHandlers.Remove(id); }
 
 int App::AddPauseListener(std::function<void(bool)> listener) {
-  int id = A().nextId++;
-  A().pauseListeners.items.emplace_back(id, std::move(listener));
+  int id = Loop().nextId++;
+  Loop().pauseListeners.items.emplace_back(id, std::move(listener));
   return id;
 }
 
 int App::AddQuitListener(Hook listener) {
-  int id = A().nextId++;
-  A().quitListeners.items.emplace_back(id, std::move(listener));
+  int id = Loop().nextId++;
+  Loop().quitListeners.items.emplace_back(id, std::move(listener));
   return id;
 }
 
 void App::RemoveListener(int id) {
-  A().pauseListeners.Remove(id);
-  A().quitListeners.Remove(id);
+  Loop().pauseListeners.Remove(id);
+  Loop().quitListeners.Remove(id);
 }
 
 }  // namespace Engine
