@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "host/HostSetup.h"
 #include "puzzle/lab/PuzzleLab.h"
 
 namespace Desktop {
@@ -44,6 +45,7 @@ int RunProgram(const CommandLine& cl) {
     Screen::SetSize(cl.windowGiven ? cl.windowWidth : 1080, cl.windowGiven ? cl.windowHeight : 1920);
   }
   RegisterAllTypes();
+  ConnectHostHooks();
   Tessera::Blocks::PuzzleLab::SetRequestedLevel(cl.level);
 
   const std::string scene = cl.scene.empty() ? START_SCENE : cl.scene;
