@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
-#include "engine/core/MessageQueue.h"
+#include "engine/app/MessageQueue.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/util/Number.h"
 #include "host/FPSShow.h"

@@ -65,7 +65,7 @@ std::optional<std::int32_t> ReplyId(const std::string& reply) {
   } else {
     id = Engine::Number::ToInteger(it->get<double>(), INT32_MIN, INT32_MAX);
   }
-  ENGINE_REJECT_IF(!id, std::nullopt, "[StageToPlatform] LaunchEvent | \"id\" is not a 32-bit integer: ", reply);
+  ENGINE_REJECT_IF(!id, std::nullopt, "[StageToPlatform] LaunchEvent | reply \"id\" is not a 32-bit integer: ", reply);
   return static_cast<std::int32_t>(*id);
 }
 
@@ -189,8 +189,8 @@ void StageToPlatform::LaunchEvent(std::int32_t scene, Callback action) {
     const std::optional<std::int32_t> replyId = ReplyId(reply);
     if (!replyId) return;
     if (*replyId != id) {
-      Log::Warning(Log::Format("[StageToPlatform] LaunchEvent | reply for request ", *replyId,
-                               " dropped; request ", id, " was waiting"));
+      Log::Warning(Log::Format("[StageToPlatform] LaunchEvent | the answer to request ", *replyId,
+                               " is dropped; request ", id, " was waiting"));
       return;
     }
     if (action) action(reply);

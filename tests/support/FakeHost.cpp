@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/MessageQueue.h"
+#include "engine/app/MessageQueue.h"
 
 std::shared_ptr<FakeHost> FakeHost::Install() {
   auto host = std::make_shared<FakeHost>();
