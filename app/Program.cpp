@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "devhost/DevHost.h"
+
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/gui/Screen.h"
@@ -9,7 +11,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "host/HostSetup.h"
 #include "puzzle/lab/PuzzleLab.h"
 
 namespace Desktop {
@@ -17,10 +18,9 @@ namespace Desktop {
 int RunProgram(const CommandLine& cl) {
   using namespace Engine;
   // Accepted by the parser so scripts can be written against the final flag set, but refused
-  // until they do something: a flag that silently does nothing would hide mistakes.
-  if (!cl.script.empty() || !cl.hostConfig.empty()) {
-    Log::Error(std::string(!cl.script.empty() ? "--script" : "--host-config") +
-               " is not available in this build yet");
+  // until it does something: a flag that silently does nothing would hide mistakes.
+  if (!cl.script.empty()) {
+    Log::Error("--script is not available in this build yet");
     return 2;
   }
   Resources::SetContentRoot(cl.contentDir.empty() ? Resources::FindDefaultContentRoot() : cl.contentDir);
@@ -45,7 +45,14 @@ int RunProgram(const CommandLine& cl) {
     Screen::SetSize(cl.windowGiven ? cl.windowWidth : 1080, cl.windowGiven ? cl.windowHeight : 1920);
   }
   RegisterAllTypes();
-  ConnectHostHooks();
+  // The desktop stands in for the phone's host application. A settings file named on the
+  // command line must exist: silently playing with the defaults would hide a typo.
+  if (!cl.hostConfig.empty() && !Files::Exists(cl.hostConfig)) {
+    Log::Error("host settings not found: " + cl.hostConfig + " (--host-config FILE)");
+    App::Shutdown();
+    return 1;
+  }
+  DevHost::Host::Start(cl.hostConfig, Resources::PersistentDataPath());
   Tessera::Blocks::PuzzleLab::SetRequestedLevel(cl.level);
 
   const std::string scene = cl.scene.empty() ? START_SCENE : cl.scene;

@@ -16,9 +16,11 @@ inline constexpr const char* HOST_CLASS_NAME = "com.block.vornix.quillet.stageev
 class Host {
  public:
   // Reads the configuration (empty path: content "Host/devhost.json") and the account in
-  // dataDir, then registers the host class. False with a log line when the file is bad.
+  // dataDir (empty: the persistent data folder), then registers the host class. A bad
+  // file or key is logged and its defaults apply; false when there was any such fault.
+  // Call after Engine::App::Init; a running devhost is stopped first.
   static bool Start(const std::string& configPath, const std::string& dataDir);
-  // Unregisters the class and drops pending replies.
+  // Unregisters the class, drops pending replies and removes the overlay.
   static void Stop();
   static bool IsRunning();
 

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
+#include "support/TempDir.h"
 
 namespace Desktop {
 namespace {
@@ -37,9 +38,18 @@ TEST(Program, FlagsThatDoNothingYetAreRefused) {
   cl.headless = true;
   cl.script = "play.txt";
   EXPECT_EQ(RunProgram(cl), 2);
-  cl.script.clear();
-  cl.hostConfig = "host.json";
-  EXPECT_EQ(RunProgram(cl), 2);
+}
+
+TEST(Program, AHostSettingsFileThatIsNotThereStopsTheRun) {
+  Engine::Log::SetStderr(false);
+  TempDir data;
+  CommandLine cl;
+  cl.headless = true;
+  cl.frames = 1;
+  cl.contentDir = std::string(QUILLET_SOURCE_DIR) + "/content";
+  cl.dataDir = data.Path();
+  cl.hostConfig = data.File("no-such-host.json");
+  EXPECT_EQ(RunProgram(cl), 1);
 }
 
 }  // namespace
