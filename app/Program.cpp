@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "devhost/DevHost.h"
-
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/gui/Screen.h"
@@ -11,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "host/HostSetup.h"
 #include "puzzle/lab/PuzzleLab.h"
 
 namespace Desktop {
@@ -53,6 +53,7 @@ int RunProgram(const CommandLine& cl) {
     return 1;
   }
   DevHost::Host::Start(cl.hostConfig, Resources::PersistentDataPath());
+  ConnectHostHooks();
   Tessera::Blocks::PuzzleLab::SetRequestedLevel(cl.level);
 
   const std::string scene = cl.scene.empty() ? START_SCENE : cl.scene;

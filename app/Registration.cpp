@@ -6,6 +6,7 @@
 #include "framework/services/CurrencyManager.h"
 #include "framework/services/MobileAdsManager.h"
 #include "framework/views/ViewCatalog.h"
+#include "host/HostSetup.h"
 #include "puzzle/GameArea.h"
 #include "puzzle/GameEventManager.h"
 #include "puzzle/GameManager.h"
@@ -51,6 +52,7 @@ void RegisterAllTypes() {
   ComponentRegistry::Register<Tessera::Blocks::GameArea>("GameArea");
   ComponentRegistry::Register<Tessera::Blocks::Tile>("Tile");
   ComponentRegistry::Register<Tessera::Blocks::PuzzleLab>("PuzzleLab");
+  RegisterHostComponents();
 }
 
 }  // namespace Desktop

@@ -12,6 +12,7 @@
 #include "framework/views/UIMgr.h"
 #include "framework/views/ViewCatalog.h"
 #include "framework/views/ViewHooks.h"
+#include "host/HostSetup.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,7 @@ void ViewHarness::SetUp() {
   });
   Tessera::RegisterViewComponents();
   Tessera::RegisterViews();
+  RegisterHostComponents();
   Engine::Screen::SetSize(m_screenWidth, m_screenHeight);
   ASSERT_TRUE(Engine::SceneManager::LoadSceneImmediate("Start"));
   ASSERT_NE(Tessera::UIMgr::Instance(), nullptr);

@@ -1,0 +1,10 @@
+// Start-up wiring of the host bridge: the component types scenes name, and the hooks
+// through which the view manager reaches the bridge (banner, analytics, notch query).
+// Called once by the program's registration; tests call them as they need.
+#pragma once
+
+// "PlatformToStage", "BannerSwitch", "FPSShow", "LogConsole".
+void RegisterHostComponents();
+// Full views switch the banner through BannerSwitch::ShowBanner, analytics events go to
+// Utils::UploadWithDate, the notch query to StageToPlatform::IsIphoneXMachine.
+void ConnectHostHooks();
