@@ -45,7 +45,6 @@ int RunProgram(const CommandLine& cl) {
     Screen::SetSize(cl.windowGiven ? cl.windowWidth : 1080, cl.windowGiven ? cl.windowHeight : 1920);
   }
   RegisterAllTypes();
-  ConnectHostHooks();
   // The desktop stands in for the phone's host application. A settings file named on the
   // command line must exist: silently playing with the defaults would hide a typo.
   if (!cl.hostConfig.empty() && !Files::Exists(cl.hostConfig)) {
