@@ -4,6 +4,12 @@
 #include <cstdlib>
 #include <string>
 
+// The Java VM keeps its start-up allocations until the process ends, and a process
+// cannot destroy and make it again: what it holds at exit is not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libjvm.so\nleak:libjava.so\nleak:libjli.so\n";
+}
+
 namespace TestJvm {
 namespace {
 
