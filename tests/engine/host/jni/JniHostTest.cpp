@@ -38,6 +38,7 @@ class JniHostTest : public EngineFixture {
     Jni::Install({TestJvm::Vm(), TestJvm::AppClassLoader(), {kHostClass}, kBridgeClass});
     replies = SceneObject::Create("NativeBridge")->AddComponent<Replies>();
     host = HostObject::FindClass(kHostClass)->CallStaticObject("getInstance");
+    host->Call("clearRecordedCalls", {}, HostResultType::Void);
   }
   void TearDown() override {
     host.reset();
@@ -61,7 +62,8 @@ class JniHostTest : public EngineFixture {
 
 TEST_F(JniHostTest, CallsEveryResultTypeWithOrderedArguments) {
   EXPECT_EQ(HostObject::AsInt(host->Call("GetVersionCodeBridge", {}, HostResultType::Int)), 42);
-  EXPECT_TRUE(HostObject::AsBool(host->Call("WatchVideoBridge", {}, HostResultType::Bool)));
+  EXPECT_TRUE(HostObject::AsBool(host->Call("IsVideoHasLoadBridge", {}, HostResultType::Bool)));
+  host->Call("WatchVideoBridge", {}, HostResultType::Void);
   host->Call("PlayAdsBridge", {std::int32_t{7}, std::string("LevelEnd")}, HostResultType::Void);
   host->Call("SetBannerActiveBridge", {false}, HostResultType::Void);
   host->Call("Upload103Bridge", {std::string("level_end"), std::string(""), std::string("game"),

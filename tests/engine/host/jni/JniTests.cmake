@@ -14,7 +14,7 @@ add_custom_command(
   COMMENT "Compiling the Java side of the JNI test")
 add_custom_target(jni_test_classes DEPENDS ${JNI_TEST_CLASSES}/.stamp)
 
-file(GLOB JNI_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+file(GLOB JNI_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_SOURCE_DIR}/tests/host/jni/*.cpp)
 quillet_test_binary(jni_tests ${JNI_TEST_SOURCES})
 target_link_libraries(jni_tests PRIVATE engine_jni ${JAVA_JVM_LIBRARY})
 target_compile_definitions(jni_tests PRIVATE QUILLET_JNI_CLASSES="${JNI_TEST_CLASSES}")

@@ -33,9 +33,12 @@ public final class StageEventHandler {
         replies.execute(() -> StageBridge.sendMessage(RECEIVER, "Response", key + ":" + payload));
     }
 
-    public boolean WatchVideoBridge() {
+    public void WatchVideoBridge() {
         record("WatchVideoBridge()");
         reply(103, "1");
+    }
+
+    public boolean IsVideoHasLoadBridge() {
         return true;
     }
 
@@ -77,6 +80,10 @@ public final class StageEventHandler {
 
     public void OpenDetail() {
         throw new IllegalStateException("detail page unavailable");
+    }
+
+    public synchronized void clearRecordedCalls() {
+        calls.clear();
     }
 
     public synchronized String recordedCalls() {
