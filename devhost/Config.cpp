@@ -307,6 +307,13 @@ bool Config::SetValue(const std::string& key, const json& input, std::string* er
         rules.erase(parts[1]);
         return true;
       }
+      // Fields a rule names replace those of the group's current rule, so a file may
+      // change only the limits of a shipped group; the result is checked as a whole.
+      if (value.is_object() && rules.contains(parts[1])) {
+        json merged = rules[parts[1]];
+        merged.update(value);
+        value = std::move(merged);
+      }
       if (!CheckDrawRule(value, error)) return false;
       rules[parts[1]] = std::move(value);
       return true;
@@ -383,7 +390,8 @@ bool Config::ApplyNode(const json& value, const std::string& key, const std::str
     def = it == def->end() ? nullptr : &*it;
     if (!def) break;
   }
-  const bool record = def && def->is_object() && key != "draws";
+  // A draw rule is applied whole: its amounts are checked against each other.
+  const bool record = def && def->is_object() && key != "draws" && key.rfind("draws.", 0) != 0;
   if (value.is_object() && (record || key == "draws")) {
     bool ok = true;
     for (auto it = value.begin(); it != value.end(); ++it) ok = ApplyNode(*it, key + "." + it.key(), origin) && ok;

@@ -287,6 +287,7 @@ TEST_F(DevHostCalls, SettingsAreCheckedKeyByKey) {
       {"draws.x", "{}", false},
       {"draws.4", R"({"reward_type":1,"min":5,"max":2,"limit_in_day":1,"limit_times":1})", false},
       {"draws.4", R"({"reward_type":1,"min":2,"max":5,"limit_in_day":1,"limit_times":1})", true},
+      {"draws.1", R"({"min": 90, "max": 95})", true},  // over the shipped rule, checked whole
       {"draws.4.max", "9", true},
       {"draws.4.max", "1", false},  // below min
       {"lottery_rows", R"([{"group": 1}])", false},

@@ -25,7 +25,7 @@ void ViewHarness::SetUp() {
   // Shared folders are linked, templates copied: both trees' UI/*.json end up side by side.
   const fs::path source = SourceContent();
   const fs::path root = m_content.Path();
-  for (const char* folder : {"Fonts", "Prefabs", "Data", "Scenes", "Audio"}) {
+  for (const char* folder : {"Fonts", "Prefabs", "Data", "Scenes", "Audio", "Host"}) {
     if (fs::exists(source / folder)) fs::create_directory_symlink(source / folder, root / folder);
   }
   fs::create_directories(root / "UI");
