@@ -12,51 +12,28 @@
 #include "tools/ToolCommand.h"
 
 namespace Tools {
-namespace {
-
-bool ParseNumber(const std::string& text, float& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stof(text, &used);
-    return used == text.size() && out == out;  // not NaN
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
-bool ParseWhole(const std::string& text, int& out) {
-  float v = 0.f;
-  if (!ParseNumber(text, v) || v != static_cast<float>(static_cast<int>(v))) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-}  // namespace
 
 int RunBoardLayout(const Args& args) {
   using namespace Tessera::Blocks;
+  const char* command = "board layout";
   const char* usage =
       "usage: tessera-tool board layout FILE --area W,H [--max-cell M] [--shapes-in-row N] [--space S]\n";
   const Args files = Positionals(args, {"--area", "--max-cell", "--shapes-in-row", "--space"});
-  const std::string area = FlagValue(args, "--area");
-  const auto comma = area.find(',');
-  float w = 0.f, h = 0.f, space = 30.f;
+  // UI units; the reference screen is 1080 x 1920, so these bounds are generous.
+  constexpr float MAX_UNITS = 1'000'000.f;
+  constexpr int MAX_CELL = 100'000;
+  float space = 30.f;
   int maxCell = GameArea::DEFAULT_MAX_CELL_SIZE, shapesInRow = 4;
-  if (files.size() != 1 || comma == std::string::npos || !ParseNumber(area.substr(0, comma), w) ||
-      !ParseNumber(area.substr(comma + 1), h) || w <= 0.f || h <= 0.f ||
-      (HasFlag(args, "--max-cell") && !ParseWhole(FlagValue(args, "--max-cell"), maxCell)) ||
-      (HasFlag(args, "--shapes-in-row") &&
-       (!ParseWhole(FlagValue(args, "--shapes-in-row"), shapesInRow) || shapesInRow < 1)) ||
-      (HasFlag(args, "--space") && !ParseNumber(FlagValue(args, "--space"), space))) {
+  const auto area = FloatPairArg(command, "--area", FlagValue(args, "--area"), 1.f, MAX_UNITS);
+  if (!area || !IntFlag(command, args, "--max-cell", 1, MAX_CELL, maxCell) ||
+      !IntFlag(command, args, "--shapes-in-row", 1, 100, shapesInRow) ||
+      !FloatFlag(command, args, "--space", 0.f, MAX_UNITS, space) || files.size() != 1) {
     std::fputs(usage, stderr);
     return 2;
   }
-  std::string error;
-  auto level = LoadLevelFile(files[0], &error);
-  if (!level) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
+  const auto [w, h] = *area;
+  auto level = LoadLevelOrReport(files[0]);
+  if (!level) return 1;
   const BoardLayout::Containers containers = BoardLayout::SizeAndPositionContainers({w, h}, space);
   const BoardGeometry board = BoardGeometry::Of(*level);
   const Engine::Vector2 tile = BoardLayout::GetTileSize(board, containers.gridSize, maxCell);

@@ -13,12 +13,8 @@ int RunLevelDump(const Args& args) {
     std::fprintf(stderr, "usage: tessera-tool level dump FILE\n");
     return 2;
   }
-  std::string error;
-  auto level = LoadLevelFile(files[0], &error);
-  if (!level) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
+  auto level = LoadLevelOrReport(files[0]);
+  if (!level) return 1;
   std::printf(
       "%s\n",
       LevelToJson(*level).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());

@@ -1,44 +1,53 @@
 #include "tools/LevelFiles.h"
 
-#include <algorithm>
-#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/util/Number.h"
+#include "tools/ToolCommand.h"
 
 namespace Tools {
 namespace fs = std::filesystem;
 using Tessera::Blocks::LevelData;
 
-bool NaturalLess(const std::string& a, const std::string& b) { return Engine::Resources::NaturalLess(a, b); }
+bool NaturalLess(const std::string& a, const std::string& b) {
+  return Engine::Resources::NaturalLess(a, b);
+}
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder.empty() ? name : folder + "/" + name;
 }
 
+std::optional<int> LevelNumberOfStem(const std::string& stem) {
+  if (!stem.empty() && stem[0] == '0') return std::nullopt;
+  return Engine::Number::ParseInt<int>(stem, 1, MAX_LEVEL_NUMBER);
+}
+
 std::optional<LevelData> LoadLevelFile(const std::string& path, std::string* error) {
   std::string readError;
-  auto text = Engine::Files::ReadAll(path, &readError);
+  auto text = ReadInputFile(path, &readError);
   if (!text) {
     if (error) *error = path + ": " + readError;
     return std::nullopt;
   }
   const fs::path p(path);
   std::string packId = p.parent_path().filename().string();
-  int levelIndex = 0;
-  const std::string stem = p.stem().string();
-  if (!stem.empty() && stem.size() < 9 &&
-      std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c); })) {
-    levelIndex = std::max(0, std::stoi(stem) - 1);
-  }
+  const int levelIndex = LevelNumberOfStem(p.stem().string()).value_or(1) - 1;
   LevelData level = LevelData::FromText(std::move(*text), packId, levelIndex);
   std::string parseError;
   if (!level.TryParse(&parseError)) {
     if (error) *error = path + ": " + parseError;
     return std::nullopt;
   }
+  return level;
+}
+
+std::optional<LevelData> LoadLevelOrReport(const std::string& path) {
+  std::string error;
+  auto level = LoadLevelFile(path, &error);
+  if (!level) std::fprintf(stderr, "%s\n", error.c_str());
   return level;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/util/Number.h"
 #include "puzzle/BoardGeometry.h"
 #include "puzzle/LevelChecks.h"
 #include "puzzle/Solver.h"
@@ -22,20 +23,64 @@ using HO = LevelData::HexagonOrientation;
 
 // ---- recipe ---------------------------------------------------------------------------
 
+// Recipe numbers beyond this are mistakes; the bound keeps every sum and ramp in range.
+constexpr int RECIPE_NUMBER_LIMIT = 1'000'000'000;
+
+// A JSON whole number in [-RECIPE_NUMBER_LIMIT, RECIPE_NUMBER_LIMIT]; fractions, huge values
+// and other types give nullopt (never a truncating cast).
+std::optional<int> WholeNumber(const nlohmann::json& v) {
+  if (!v.is_number()) return std::nullopt;
+  const auto n = Engine::Number::ToInteger(v.get<double>(), -RECIPE_NUMBER_LIMIT, RECIPE_NUMBER_LIMIT);
+  if (!n) return std::nullopt;
+  return static_cast<int>(*n);
+}
+
 bool ReadRange(const nlohmann::json& j, const char* key, IntRange& out, const std::string& where,
                std::string* error) {
   if (!j.contains(key)) return true;
   const auto& v = j.at(key);
-  if (v.is_number_integer()) {
-    out.first = out.last = v.get<int>();
+  if (auto n = WholeNumber(v)) {
+    out.first = out.last = *n;
     return true;
   }
-  if (v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer()) {
-    out.first = v[0].get<int>();
-    out.last = v[1].get<int>();
-    return true;
+  if (v.is_array() && v.size() == 2) {
+    auto first = WholeNumber(v[0]), last = WholeNumber(v[1]);
+    if (first && last) {
+      out = {*first, *last};
+      return true;
+    }
   }
   if (error) *error = where + "." + key + ": expected a whole number or [first, last]";
+  return false;
+}
+
+// An optional whole number (fallback when absent).
+bool ReadWhole(const nlohmann::json& j, const char* key, int fallback, int& out, const std::string& where,
+               std::string* error) {
+  if (!j.contains(key)) {
+    out = fallback;
+    return true;
+  }
+  if (auto n = WholeNumber(j.at(key))) {
+    out = *n;
+    return true;
+  }
+  if (error) *error = where + "." + key + ": expected a whole number";
+  return false;
+}
+
+// An optional string (fallback when absent).
+bool ReadText(const nlohmann::json& j, const char* key, const std::string& fallback, std::string& out,
+              const std::string& where, std::string* error) {
+  if (!j.contains(key)) {
+    out = fallback;
+    return true;
+  }
+  if (j.at(key).is_string()) {
+    out = j.at(key).get<std::string>();
+    return true;
+  }
+  if (error) *error = where + "." + key + ": expected a string";
   return false;
 }
 
@@ -50,14 +95,19 @@ bool ReadPack(const nlohmann::json& j, const std::string& where, PackRecipe& p, 
   if (p.id.empty() || p.id.find('_') != std::string::npos || p.id.find('/') != std::string::npos) {
     return fail("\"id\" must be a non-empty name without '_' or '/'");
   }
-  p.name = j.value("name", p.id);
-  p.description = j.value("description", "");
+  if (!ReadText(j, "name", p.id, p.name, where, error) ||
+      !ReadText(j, "description", "", p.description, where, error)) {
+    return false;
+  }
   if (!j.contains("seed") || !j["seed"].is_number_unsigned())
     return fail("\"seed\" (whole number) is missing");
   p.seed = j["seed"].get<std::uint64_t>();
-  p.count = j.value("count", 0);
-  if (p.count < 1) return fail("\"count\" must be at least 1");
-  const std::string kind = j.value("kind", "square");
+  if (!ReadWhole(j, "count", 0, p.count, where, error)) return false;
+  if (p.count < 1 || p.count > MAX_PACK_LEVELS) {
+    return fail("\"count\" must be 1 to " + std::to_string(MAX_PACK_LEVELS));
+  }
+  std::string kind;
+  if (!ReadText(j, "kind", "square", kind, where, error)) return false;
   if (kind == "square") {
     p.kind = LT::Square;
   } else if (kind == "triangle") {
@@ -88,9 +138,10 @@ bool ReadPack(const nlohmann::json& j, const std::string& where, PackRecipe& p, 
     if (k == "nodes") r = &p.nodes;
     if (!ReadRange(j, key, *r, where, error)) return false;
   }
-  p.holeStyle = j.value("holeStyle", "edge");
+  if (!ReadText(j, "holeStyle", "edge", p.holeStyle, where, error)) return false;
   if (p.holeStyle != "edge" && p.holeStyle != "scatter") return fail("\"holeStyle\" must be edge or scatter");
-  p.tries = j.value("tries", 4000);
+  if (!ReadWhole(j, "tries", 4000, p.tries, where, error)) return false;
+  if (p.tries < 1) return fail("\"tries\" must be at least 1");
   auto positive = [](const IntRange& r) { return r.first >= 1 && r.last >= 1; };
   if (!positive(p.width) || !positive(p.height)) return fail("\"width\" and \"height\" must be at least 1");
   if (std::max(p.width.first, p.width.last) > 40 || std::max(p.height.first, p.height.last) > 40) {
@@ -385,7 +436,7 @@ std::optional<Recipe> ParseRecipe(const nlohmann::json& json, std::string* error
       return std::nullopt;
     }
     bundle.folder = jb["folder"].get<std::string>();
-    bundle.name = jb.value("name", bundle.folder);
+    if (!ReadText(jb, "name", bundle.folder, bundle.name, where, error)) return std::nullopt;
     for (std::size_t p = 0; p < jb["packs"].size(); ++p) {
       PackRecipe pack;
       if (!ReadPack(jb["packs"][p], where + ".packs[" + std::to_string(p) + "]", pack, error))
@@ -420,8 +471,11 @@ std::optional<GeneratedLevel> GenerateLevel(const Recipe& recipe, const PackReci
     const int free = static_cast<int>(std::count(board.cells.begin(), board.cells.end(), CT::Normal));
     int shapes = Ramp(pack.shapes, t, jitter, rng);
     // The board decides how many shapes of the allowed sizes fit.
-    shapes = std::clamp(shapes, (free + pack.shapeSize.last - 1) / pack.shapeSize.last,
-                        std::max(1, free / pack.shapeSize.first));
+    // When no count fits (5 cells in shapes of 3 to 4) it takes `most` and the cut fails;
+    // std::clamp must not see its bounds the wrong way round.
+    const int fewest = (free + pack.shapeSize.last - 1) / pack.shapeSize.last;
+    const int most = std::max(1, free / pack.shapeSize.first);
+    shapes = fewest > most ? most : std::clamp(shapes, fewest, most);
     if (!Partition(board, shapes, pack.shapeSize.first, pack.shapeSize.last, rng, owner)) continue;
     NumberInScanOrder(owner);
 

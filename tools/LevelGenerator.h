@@ -17,6 +17,9 @@
 
 namespace Tools {
 
+// Levels a pack may hold (its files are 1.txt ... N.txt).
+constexpr int MAX_PACK_LEVELS = 100'000;
+
 struct IntRange {
   int first = 0;
   int last = 0;

@@ -11,21 +11,21 @@ namespace Tools {
 
 int RunLevelSolve(const Args& args) {
   using namespace Tessera::Blocks;
+  const char* usage = "usage: tessera-tool level solve FILE [--limit N]\n";
   const Args files = Positionals(args, {"--limit"});
-  Tessera::Blocks::SolverOptions options;
-  try {
-    options.solutionLimit = std::stoi(FlagValue(args, "--limit", "100"));
-  } catch (const std::exception&) {
-    options.solutionLimit = 0;
-  }
-  if (files.size() != 1 || options.solutionLimit < 1) {
-    std::fprintf(stderr, "usage: tessera-tool level solve FILE [--limit N]\n");
+  SolverOptions options;
+  options.solutionLimit = 100;
+  if (!IntFlag("level solve", args, "--limit", 1, 1'000'000, options.solutionLimit) || files.size() != 1) {
+    std::fputs(usage, stderr);
     return 2;
   }
-  std::string error;
-  auto level = LoadLevelFile(files[0], &error);
-  if (!level) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+  auto level = LoadLevelOrReport(files[0]);
+  if (!level) return 1;
+  // With nothing to place the search would count the empty placement as one solution,
+  // but a level without shapes cannot be played, let alone won.
+  if (level->Shapes().empty()) {
+    std::fprintf(stderr, "%s: the level has no shapes, so there is nothing to place and no solution\n",
+                 files[0].c_str());
     return 1;
   }
   const SolveResult r = Solve(*level, options);

@@ -2,14 +2,15 @@
 // Every file must parse and pass the content checks, have a solution, and be a puzzle no
 // other file shows; the files of a pack folder must be named 1..N. Prints a summary per
 // pack on stdout and every fault as "FILE: fault" on stderr; exits 1 on any fault.
+// Warnings ("FILE: warning: ...") point at content that works but is risky.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <unordered_map>
 
+#include "engine/util/Crypto.h"
 #include "puzzle/LevelChecks.h"
 #include "puzzle/Solver.h"
 #include "tools/LevelFiles.h"
@@ -61,75 +62,129 @@ std::string KindName(const LevelData& level) {
   return "kind " + std::to_string(static_cast<int>(level.Type()));
 }
 
-bool IsNumber(const std::string& s) {
-  return !s.empty() && s.size() < 9 &&
-         std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); }) && s[0] != '0';
+// Valid UTF-8 without control characters (C0, DEL, C1): a stamp the save file, the log
+// and a terminal all show as it is.
+bool IsPrintableUtf8(const std::string& text) {
+  if (!Engine::Crypto::IsValidUtf8(text)) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F) return false;
+    // U+0080..U+009F are C2 80..C2 9F.
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) return false;
+  }
+  return true;
 }
 
-}  // namespace
-
-int RunLevelValidate(const Args& args) {
-  const Args paths = Positionals(args, {});
-  if (paths.empty()) {
-    std::fprintf(stderr, "usage: tessera-tool level validate PATH...\n");
-    return 2;
+// The stamp as printable text: bytes that are not are shown as \xHH.
+std::string ShowBytes(const std::string& text) {
+  std::string shown;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7F) {
+      shown += static_cast<char>(c);
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      shown += hex;
+    }
   }
-  std::string error;
-  const std::vector<std::string> files = CollectLevelFiles(paths, &error);
-  if (!error.empty()) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
+  return shown;
+}
+
+// One run of the validator: what it has found so far.
+class Validation {
+ public:
+  Validation() {
+    m_options.solutionLimit = SOLUTION_LIMIT;
+    m_options.nodeLimit = NODE_LIMIT;
   }
-  int faults = 0;
-  auto fault = [&faults](const std::string& file, const std::string& text) {
-    std::fprintf(stderr, "%s: %s\n", file.c_str(), text.c_str());
-    ++faults;
-  };
 
-  std::map<std::string, PackSummary, decltype(&NaturalLess)> packs(&NaturalLess);
-  std::map<std::string, std::vector<std::string>> folderStems;
-  std::unordered_map<std::string, std::string> seen;  // puzzle key -> first file
-  SolverOptions options;
-  options.solutionLimit = SOLUTION_LIMIT;
-  options.nodeLimit = NODE_LIMIT;
-
-  for (const auto& file : files) {
+  // Checks one file and adds it to its pack's summary.
+  void CheckFile(const std::string& file) {
     const fs::path p(file);
     const std::string folder = p.parent_path().string();
     if (p.extension() != ".txt") {
-      fault(file, "not a level file (level files end in .txt)");
-      continue;
+      Fault(file, "not a level file (level files end in .txt)");
+      return;
     }
-    folderStems[folder].push_back(p.stem().string());
-    auto level = LoadLevelFile(file, &error);
+    m_folderStems[folder].push_back(p.stem().string());
+    auto level = LoadLevelOrReport(file);
     if (!level) {
-      fault(file, error.substr(std::min(error.size(), file.size() + 2)));
-      continue;
+      ++m_faults;
+      return;
+    }
+    if (!IsPrintableUtf8(level->Timestamp())) {
+      Warn(file, "the stamp \"" + ShowBytes(level->Timestamp()) +
+                     "\" is not printable UTF-8 (other bytes may not survive editors, logs and saves)");
     }
     const auto levelFaults = LevelChecks::FindFaults(*level);
-    for (const auto& f : levelFaults) fault(file, f);
-    if (!levelFaults.empty()) continue;
+    for (const auto& f : levelFaults) Fault(file, f);
+    if (!levelFaults.empty()) return;
 
     const std::string key = LevelChecks::PuzzleKey(*level);
-    auto [it, added] = seen.try_emplace(key, file);
-    if (!added) fault(file, "the same puzzle as " + it->second);
+    auto [it, added] = m_seen.try_emplace(key, file);
+    if (!added) Fault(file, "the same puzzle as " + it->second);
 
-    const SolveResult r = Solve(*level, options);
+    const SolveResult r = Solve(*level, m_options);
     if (!r.complete) {
-      fault(file, "the solver gave up after " + std::to_string(r.searchNodes) + " search nodes");
+      Fault(file, "the solver gave up after " + std::to_string(r.searchNodes) + " search nodes");
     } else if (r.solutionCount == 0) {
-      fault(file, "no solution");
+      Fault(file, "no solution");
     }
+    AddToSummary(m_packs[folder], *level, r);
+  }
 
-    PackSummary& s = packs[folder];
+  // A pack is a folder of files 1..N: the game lists a pack's files in that order.
+  void CheckPackNumbering() {
+    for (auto& [folder, stems] : m_folderStems) {
+      std::vector<int> numbers;
+      for (const auto& stem : stems) {
+        if (auto n = LevelNumberOfStem(stem)) {
+          numbers.push_back(*n);
+        } else {
+          Fault(JoinPath(folder, stem + ".txt"), "the file name is not a level number 1..N");
+        }
+      }
+      std::sort(numbers.begin(), numbers.end());
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] != static_cast<int>(i) + 1) {
+          Fault(folder, "level " + std::to_string(i + 1) + " is missing (the pack's files must be 1..N)");
+          break;
+        }
+      }
+    }
+  }
+
+  // One line per pack on stdout, then the totals; returns the exit code.
+  int PrintSummary() {
+    int levels = 0;
+    for (auto& [folder, s] : m_packs) {
+      levels += s.levels;
+      PrintPack(folder, s);
+    }
+    std::printf("%d levels in %zu packs, %d faults, %d warnings\n", levels, m_packs.size(), m_faults,
+                m_warnings);
+    return m_faults == 0 ? 0 : 1;
+  }
+
+ private:
+  void Fault(const std::string& file, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), text.c_str());
+    ++m_faults;
+  }
+  void Warn(const std::string& file, const std::string& text) {
+    std::fprintf(stderr, "%s: warning: %s\n", file.c_str(), text.c_str());
+    ++m_warnings;
+  }
+
+  static void AddToSummary(PackSummary& s, const LevelData& level, const SolveResult& r) {
     ++s.levels;
-    s.kinds.insert(KindName(*level));
-    ++s.boards[std::to_string(level->XCells()) + "x" + std::to_string(level->YCells())];
-    s.shapes.Add(static_cast<long long>(level->Shapes().size()));
-    for (const auto& shape : level->Shapes())
+    s.kinds.insert(KindName(level));
+    ++s.boards[std::to_string(level.XCells()) + "x" + std::to_string(level.YCells())];
+    s.shapes.Add(static_cast<long long>(level.Shapes().size()));
+    for (const auto& shape : level.Shapes())
       s.shapeSize.Add(static_cast<long long>(shape.cellPositions.size()));
     int holes = 0, blocks = 0;
-    for (const auto& row : level->GridCellTypes()) {
+    for (const auto& row : level.GridCellTypes()) {
       for (auto c : row) {
         holes += c == LevelData::CellType::Blank;
         blocks += c == LevelData::CellType::Block;
@@ -146,28 +201,7 @@ int RunLevelValidate(const Args& args) {
     s.nodes.push_back(r.searchNodes);
   }
 
-  // A pack is a folder of files 1..N: the game lists a pack's files in that order.
-  for (auto& [folder, stems] : folderStems) {
-    std::vector<int> numbers;
-    for (const auto& stem : stems) {
-      if (IsNumber(stem)) {
-        numbers.push_back(std::stoi(stem));
-      } else {
-        fault(Tools::JoinPath(folder, stem + ".txt"), "the file name is not a level number 1..N");
-      }
-    }
-    std::sort(numbers.begin(), numbers.end());
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-      if (numbers[i] != static_cast<int>(i) + 1) {
-        fault(folder, "level " + std::to_string(i + 1) + " is missing (the pack's files must be 1..N)");
-        break;
-      }
-    }
-  }
-
-  int levels = 0;
-  for (auto& [folder, s] : packs) {
-    levels += s.levels;
+  static void PrintPack(const std::string& folder, PackSummary& s) {
     std::string kinds, boards;
     for (const auto& k : s.kinds) kinds += (kinds.empty() ? "" : ",") + k;
     for (const auto& [b, n] : s.boards)
@@ -182,8 +216,32 @@ int RunLevelValidate(const Args& args) {
         SOLUTION_LIMIT - 1, s.several, SOLUTION_LIMIT, s.many, s.nodes.empty() ? 0LL : s.nodes.front(),
         s.nodes.empty() ? 0LL : s.nodes.back(), median);
   }
-  std::printf("%d levels in %zu packs, %d faults\n", levels, packs.size(), faults);
-  return faults == 0 ? 0 : 1;
+
+  SolverOptions m_options;
+  int m_faults = 0, m_warnings = 0;
+  std::map<std::string, PackSummary, decltype(&NaturalLess)> m_packs{&NaturalLess};
+  std::map<std::string, std::vector<std::string>> m_folderStems;
+  std::unordered_map<std::string, std::string> m_seen;  // puzzle key -> first file
+};
+
+}  // namespace
+
+int RunLevelValidate(const Args& args) {
+  const Args paths = Positionals(args, {});
+  if (paths.empty()) {
+    std::fprintf(stderr, "usage: tessera-tool level validate PATH...\n");
+    return 2;
+  }
+  std::string error;
+  const std::vector<std::string> files = CollectLevelFiles(paths, &error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  Validation validation;
+  for (const auto& file : files) validation.CheckFile(file);
+  validation.CheckPackNumbering();
+  return validation.PrintSummary();
 }
 
 }  // namespace Tools

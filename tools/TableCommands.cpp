@@ -43,7 +43,7 @@ int ReadInput(const Args& args, const char* command, std::string& file, std::str
   }
   file = files[0];
   std::string error;
-  auto data = Engine::Files::ReadAll(file, &error);
+  auto data = ReadInputFile(file, &error);
   if (!data) {
     std::fprintf(stderr, "table %s: %s\n", command, error.c_str());
     return 1;

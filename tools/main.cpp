@@ -1,44 +1,8 @@
+// tessera-tool main: picks the command named by the first two arguments.
 #include <cstdio>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "tools/ToolCommand.h"
-
-namespace Tools {
-
-std::string FlagValue(const Args& args, const std::string& flag, const std::string& fallback) {
-  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-    if (args[i] == flag) return args[i + 1];
-  }
-  return fallback;
-}
-
-bool HasFlag(const Args& args, const std::string& flag) {
-  for (const auto& a : args) {
-    if (a == flag) return true;
-  }
-  return false;
-}
-
-Args Positionals(const Args& args, const std::vector<std::string>& valueFlags) {
-  Args out;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a.rfind("--", 0) == 0) {
-      for (const auto& f : valueFlags) {
-        if (f == a) {
-          ++i;
-          break;
-        }
-      }
-      continue;
-    }
-    out.push_back(a);
-  }
-  return out;
-}
-
-}  // namespace Tools
 
 namespace {
 void PrintUsage() {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Files.h"
-#include "support/TempDir.h"
 #include "support/RunTool.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -73,6 +73,30 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"UnknownKind", "b1/p1/4.txt", "d,5,False,1,2,2,2", "unknown board kind 5"},
                     FaultCase{"NotText", "b1/p1/4.json", "{}", "not a level file"}),
     [](const testing::TestParamInfo<FaultCase>& p) { return std::string(p.param.name); });
+
+// A stamp is taken byte for byte; one that is not printable UTF-8 still works but is
+// easily mangled, so it is a warning, not a fault.
+TEST_F(LevelValidate, StampsThatAreNotPrintableUtf8AreWarnedAbout) {
+  const std::pair<std::string, bool> stamps[] = {
+      {"\xFF", true},            // not UTF-8
+      {"q1\xC3", true},          // cut short
+      {"\xC0\xB1", true},        // overlong '1'
+      {"a\x01", true},           // control character
+      {"a\x7F", true},           // DEL
+      {"\xC2\x85", true},        // C1 control (next line)
+      {"q1-\xC3\xA9 t", false},  // accented letter and a blank: fine
+  };
+  for (const auto& [stamp, warned] : stamps) {
+    Write("b1/p1/4.txt", stamp + ",0,False,1,3,2,2,2");
+    ToolRun run = Validate();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string warning = m_dir.File("b1/p1/4.txt") + ": warning: the stamp \"";
+    EXPECT_EQ(run.err.find(warning) != std::string::npos, warned) << run.err;
+    EXPECT_NE(run.out.find(warned ? "4 levels in 1 packs, 0 faults, 1 warnings" : ", 0 faults, 0 warnings"),
+              std::string::npos)
+        << run.out;
+  }
+}
 
 TEST_F(LevelValidate, PackFilesMustBeNumberedWithoutGaps) {
   Write("b1/p1/5.txt", "e,0,False,1,3,2,2,2");
