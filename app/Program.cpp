@@ -1,7 +1,11 @@
 #include "app/Program.h"
 
 #include <cstdlib>
+#include <memory>
+#include <string>
 
+#include "app/script/ScriptParser.h"
+#include "app/script/ScriptRunner.h"
 #include "devhost/DevHost.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
@@ -17,12 +21,6 @@ namespace Desktop {
 
 int RunProgram(const CommandLine& cl) {
   using namespace Engine;
-  // Accepted by the parser so scripts can be written against the final flag set, but refused
-  // until it does something: a flag that silently does nothing would hide mistakes.
-  if (!cl.script.empty()) {
-    Log::Error("--script is not available in this build yet");
-    return 2;
-  }
   Resources::SetContentRoot(cl.contentDir.empty() ? Resources::FindDefaultContentRoot() : cl.contentDir);
   if (!Files::IsDirectory(Resources::ContentRoot())) {
     Log::Error("content folder not found: " + Resources::ContentRoot() + " (use --content DIR)");
@@ -45,6 +43,19 @@ int RunProgram(const CommandLine& cl) {
     Screen::SetSize(cl.windowGiven ? cl.windowWidth : 1080, cl.windowGiven ? cl.windowHeight : 1920);
   }
   RegisterAllTypes();
+  // A script is read whole before anything runs (it names view classes, so after the
+  // types are registered): a typing mistake on its last line costs no run.
+  std::unique_ptr<Script::ScriptRunner> script;
+  if (!cl.script.empty()) {
+    std::string error;
+    auto parsed = Script::LoadScript(cl.script, error);
+    if (!parsed) {
+      Log::Error(error);
+      App::Shutdown();
+      return 2;
+    }
+    script = std::make_unique<Script::ScriptRunner>(std::move(*parsed));
+  }
   // The desktop stands in for the phone's host application. A settings file named on the
   // command line must exist: silently playing with the defaults would hide a typo.
   if (!cl.hostConfig.empty() && !Files::Exists(cl.hostConfig)) {
@@ -61,8 +72,18 @@ int RunProgram(const CommandLine& cl) {
     App::Shutdown();
     return 1;
   }
+  if (script) script->Start();
   App::Run(cl.frames);
   int status = 0;
+  if (script) {
+    if (script->Status() == Script::RunStatus::Running) {
+      script->Abandon(App::QuitRequested() ? "the program was closed before the script ended"
+                                           : "the run stopped after --frames " + std::to_string(cl.frames) +
+                                                 ", before the script ended");
+    }
+    status = script->ExitCode();
+    script.reset();
+  }
   if (!cl.screenshot.empty() && !UiSystem::SaveScreenshot(cl.screenshot)) status = 1;
   App::Shutdown();
   Log::Info("quillet stopped");

@@ -32,14 +32,6 @@ TEST(CommandLine, FlagsAndTheirErrors) {
   }
 }
 
-TEST(Program, FlagsThatDoNothingYetAreRefused) {
-  Engine::Log::SetStderr(false);
-  CommandLine cl;
-  cl.headless = true;
-  cl.script = "play.txt";
-  EXPECT_EQ(RunProgram(cl), 2);
-}
-
 TEST(Program, AHostSettingsFileThatIsNotThereStopsTheRun) {
   Engine::Log::SetStderr(false);
   TempDir data;

@@ -1,0 +1,99 @@
+// Runs the real program headless with automation scripts, as QA does, and checks what
+// it leaves behind: the exit code, the "FILE:LINE: reason" line and the save file.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/io/Files.h"
+#include "framework/save/SaveManager.h"
+#include "framework/save/Utilities.h"
+#include "support/Shell.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string err;
+};
+
+// quillet --headless in the puzzle lab with a fresh data folder inside dir.
+ProgramRun RunLab(const TempDir& dir, const std::string& scriptText) {
+  const std::string script = dir.File("play.txt");
+  EXPECT_TRUE(Engine::Files::WriteAtomic(script, scriptText));
+  const std::string command = ShellQuote(std::string(QUILLET_BIN_DIR) + "/quillet") + " --headless --content " +
+                              ShellQuote(std::string(QUILLET_SOURCE_DIR) + "/content") + " --data-dir " +
+                              ShellQuote(dir.File("data")) + " --scene PuzzleLab --script " + ShellQuote(script) +
+                              " 2>" + ShellQuote(dir.File("stderr")) + " >/dev/null";
+  ProgramRun run;
+  run.exitCode = RunShell(command).exitCode;
+  run.err = Engine::Files::ReadAll(dir.File("stderr")).value_or("");
+  return run;
+}
+
+TEST(ScriptRun, SolvesALevelOfEveryBoardKindAndTheSaveShowsThemCompleted) {
+  TempDir dir;
+  const ProgramRun run = RunLab(dir, R"(# one level of each board kind, placed by real drags
+until-node Bar/Level
+solve
+expect-text-contains Bar/Level "solved!"
+level Levels/lab/triangle/2
+solve
+level Levels/lab/hexagon-vertical/1
+expect-no-node "Bar/Level/none here"
+solve
+# the hexagon columns come right after the rows: go there with the bar's button
+click Next
+click Next
+expect-text-contains Level hexagon-horizontal/1
+solve
+expect-text-contains Level "solved!"
+)");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  auto scrambled = Engine::Files::ReadAll(dir.File("data") + "/save.txt");
+  ASSERT_TRUE(scrambled) << "no save file";
+  const auto save = nlohmann::json::parse(Tessera::Utilities::EncryptDecrypt(*scrambled, Tessera::SaveManager::key));
+  std::map<std::string, int> completed;
+  for (const auto& entry : save.at("game").at("last_completed")) {
+    completed[entry.at("pack_id").get<std::string>()] = entry.at("last_completed_level").get<int>();
+  }
+  const std::map<std::string, int> expected = {
+      {"lab_square", 0}, {"lab_triangle", 1}, {"lab_hexagon_v", 0}, {"lab_hexagon_h", 0}};
+  EXPECT_EQ(completed, expected);
+}
+
+TEST(ScriptRun, FailuresAndBadLinesGiveTheirExitCodeAndLine) {
+  struct Case {
+    const char* script;
+    int exitCode;
+    const char* message;  // after "FILE:"
+  };
+  const Case cases[] = {
+      // A failed expectation stops at its line; the lines before it ran.
+      {"frames 2\nexpect-text-contains Bar/Level triangle\nlog never\n", 1,
+       ":2: \"Canvas/Bar/Level\" shows \""},
+      {"# waits\n\nuntil-node NoSuchButton 0.2\n", 1, ":3: \"NoSuchButton\" did not become visible within 0.2 s"},
+      {"click Bar/Nowhere\n", 1, ":1: there is no node \"Bar/Nowhere\""},
+      // A line that does not parse stops the run before anything happens: the screenshot
+      // on line 1 is never taken.
+      {"screenshot SHOT\nframes 2\nfraems 3\n", 2, ":3: unknown command \"fraems\""},
+      {"wait soon\n", 2, ":1: \"soon\" is not a number of seconds"},
+      {"expect-view NoSuchView Open\n", 2, ":1: there is no view class \"NoSuchView\""},
+      {"log \"not closed\n", 2, ":1: the quote at column 5 is not closed"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::string text = c.script;
+    const std::string shot = dir.File("shot.png");
+    if (auto at = text.find("SHOT"); at != std::string::npos) text.replace(at, 4, shot);
+    const ProgramRun run = RunLab(dir, text);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.err;
+    EXPECT_NE(run.err.find(dir.File("play.txt") + c.message), std::string::npos) << c.script << run.err;
+    EXPECT_EQ(run.err.find("never"), std::string::npos) << c.script;
+    EXPECT_FALSE(Engine::Files::Exists(shot)) << c.script;
+  }
+}
+
+}  // namespace
