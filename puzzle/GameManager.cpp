@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/App.h"
@@ -14,6 +15,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "framework/save/SaveManager.h"
+#include "framework/save/SavedNumbers.h"
 #include "framework/save/Utilities.h"
 #include "framework/services/CurrencyManager.h"
 #include "framework/services/MobileAdsManager.h"
@@ -38,12 +40,9 @@ void Send(const char* eventId) {
   if (GameEventManager* events = Find<GameEventManager>()) events->SendEvent(eventId);
 }
 
-// Integer of a saved value; anything else reads as 0.
+// Integer of a saved value; anything else, or a number that does not fit, reads as 0.
 std::int32_t SavedInt(const nlohmann::ordered_json& j, const char* key) {
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_number()) return 0;
-  if (it->is_number_integer()) return it->get<std::int32_t>();
-  return static_cast<std::int32_t>(it->get<double>());
+  return SavedMember<std::int32_t>(j, key, 0, "[GameManager]");
 }
 
 }  // namespace
@@ -134,7 +133,8 @@ bool GameManager::StartLevel(PackInfo* packInfo, const LevelData& levelData) {
   PuzzleHooks::OpenGameScreen();
   Send(GameEventManager::LevelStarted);
 
-  --m_numLevelsTillAd;
+  // Without adverts the countdown only falls; it stops at the bottom instead of wrapping.
+  if (m_numLevelsTillAd > std::numeric_limits<std::int32_t>::min()) --m_numLevelsTillAd;
   const double now = Utilities::SystemTimeInMilliseconds();
   if (m_numLevelsTillAd <= 0 && now - m_lastAdTimestamp >= static_cast<double>(minTimeBetweenAds) * 1000.0) {
     MobileAdsManager* ads = Find<MobileAdsManager>();

@@ -4,7 +4,11 @@
 //
 // Saved inside the level manager's section of the save file as
 //   {"timestamp": "...", "placed_cell_positions": "-1,-1,4,2,-1,-1", "hints_placed": [2, 0]}
-// (one "x,y" pair per shape, -1,-1 for a shape in the tray).
+// (one "x,y" pair per shape, -1,-1 for a shape in the tray). A stamp that is not UTF-8
+// cannot be JSON text: its exact bytes go in Base64 under "timestamp_bytes" (read in
+// preference to "timestamp", which then holds a readable stand-in), so the progress
+// still matches its level after a load. Numbers that do not fit read as missing: a
+// position as "in the tray", a hint index as not bought.
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 #include <optional>

@@ -24,7 +24,7 @@ const std::vector<ToolCommand>& AllCommands() {
       {"table", "decode", "FILE", TableDecode},
       {"audio", "synth", "OUTDIR", &AudioSynth},
       {"save", "decode", "FILE", &SaveDecode},
-      {"save", "encode", "< JSON > FILE", &SaveEncode},
+      {"save", "encode", "[--out FILE] < JSON", &SaveEncode},
       {"level", "dump", "FILE", RunLevelDump},
       {"level", "validate", "PATH...", RunLevelValidate},
       {"level", "generate", "RECIPE --out DIR [--pack ID]... [--check]", RunLevelGenerate},

@@ -20,19 +20,29 @@ using Engine::PlayerPrefs;
 constexpr int MIN_GROUP = -1;
 constexpr int MAX_GROUP = 9999;
 
-// Opens the store of --data-dir; read-only commands insist the folder exists.
-bool OpenStore(const Args& args, const char* command, bool create) {
+// Opens the store of --data-dir. The commands that only look open it read-only and
+// insist the folder exists: they never create, rename or write anything. A file that is
+// not a store is an error for every command; set refuses to write a fresh store over it.
+// 0 when open, else the exit code: 2 for a wrong command line, 1 for an unreadable store.
+int OpenStore(const Args& args, const char* command, bool forWriting) {
   const std::string dir = FlagValue(args, "--data-dir");
   if (dir.empty()) {
     std::fprintf(stderr, "prefs %s: --data-dir DIR is required\n", command);
-    return false;
+    return 2;
   }
-  if (!create && !Engine::Files::IsDirectory(dir)) {
+  if (!forWriting && !Engine::Files::IsDirectory(dir)) {
     std::fprintf(stderr, "prefs %s: no data folder at %s\n", command, dir.c_str());
-    return false;
+    return 2;
   }
-  PlayerPrefs::Open(dir);
-  return true;
+  std::string problem;
+  if (!PlayerPrefs::Open(dir, PlayerPrefs::Access::ReadOnly, &problem)) {
+    std::fprintf(stderr, "prefs %s: %s is not a preference store (%s); %s\n", command,
+                 PlayerPrefs::FilePath().c_str(), problem.c_str(),
+                 forWriting ? "refusing to write a new store over it" : "it is left as it is");
+    return 1;
+  }
+  if (forWriting) PlayerPrefs::Open(dir, PlayerPrefs::Access::ReadWrite);
+  return 0;
 }
 
 std::string Json(const nlohmann::ordered_json& value) {
@@ -47,7 +57,7 @@ nlohmann::ordered_json Decoded(const std::string& stored) {
 }  // namespace
 
 int PrefsDump(const Args& args) {
-  if (!OpenStore(args, "dump", false)) return 2;
+  if (int rc = OpenStore(args, "dump", false)) return rc;
   PlayerPrefsMgr::Instance();  // moves old plain keys, as the game would on start
   std::unordered_map<std::string, std::string> nameOf;
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -79,7 +89,7 @@ int PrefsGet(const Args& args) {
     std::fprintf(stderr, "prefs get: expected one KEY\n");
     return 2;
   }
-  if (!OpenStore(args, "get", false)) return 2;
+  if (int rc = OpenStore(args, "get", false)) return rc;
   const std::string& key = positional[0];
   const std::string hash = PlayerPrefsMgr::GetHash(key);
   if (!PlayerPrefs::HasKey(hash)) {
@@ -111,7 +121,7 @@ int PrefsSet(const Args& args) {
     std::fprintf(stderr, "prefs set: KEY and VALUE must be UTF-8 text\n");
     return 2;
   }
-  if (!OpenStore(args, "set", true)) return 2;
+  if (int rc = OpenStore(args, "set", true)) return rc;
   PlayerPrefsMgr::Instance().SetString(key, value);
   if (!PlayerPrefs::Save()) {
     std::fprintf(stderr, "prefs set: the store could not be written to %s\n",
@@ -122,7 +132,7 @@ int PrefsSet(const Args& args) {
 }
 
 int PrefsRaw(const Args& args) {
-  if (!OpenStore(args, "raw", false)) return 2;
+  if (int rc = OpenStore(args, "raw", false)) return rc;
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const auto& key : PlayerPrefs::Keys()) out[key] = PlayerPrefs::GetString(key);
   std::printf("%s\n", Json(out).c_str());

@@ -27,26 +27,43 @@ int SaveDecode(const Args& args) {
   const std::string json = Tessera::SaveManager::Scramble(*text);
   std::fwrite(json.data(), 1, json.size(), stdout);
   std::fputc('\n', stdout);
-  // Print it even when broken (that is when one wants to look), but say so.
-  if (nlohmann::ordered_json::parse(json, nullptr, false).is_discarded()) {
-    std::fprintf(stderr, "save decode: %s does not hold valid JSON with this build's mask\n",
-                 files[0].c_str());
+  // Print it even when broken (that is when one wants to look), but say so: the game
+  // reads only a JSON object, so anything else is a failure too.
+  if (!Tessera::SaveManager::ParseSaveText(json, &error)) {
+    std::fprintf(stderr, "save decode: %s is not a save the game can read with this build's mask (%s)\n",
+                 files[0].c_str(), error.c_str());
     return 1;
   }
   return 0;
 }
 
-int SaveEncode(const Args& /*args*/) {
+int SaveEncode(const Args& args) {
+  const std::string out = FlagValue(args, "--out");
+  if (!Positionals(args, {"--out"}).empty() || (HasFlag(args, "--out") && out.empty())) {
+    std::fprintf(stderr, "usage: tessera-tool save encode [--out FILE] < JSON\n");
+    return 2;
+  }
   const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-  auto parsed = nlohmann::ordered_json::parse(input, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    std::fprintf(stderr, "save encode: stdin is not a JSON object\n");
+  std::string error;
+  auto parsed = Tessera::SaveManager::ParseSaveText(input, &error);
+  if (!parsed) {
+    std::fprintf(stderr, "save encode: stdin is not a save the game can read (%s)\n", error.c_str());
     return 1;
   }
   // Written in the game's own compact form, so the game reads it back unchanged.
-  const std::string out =
-      Tessera::SaveManager::Scramble(Tessera::Utilities::ConvertToJsonString(parsed, false));
-  std::fwrite(out.data(), 1, out.size(), stdout);
+  const std::string scrambled =
+      Tessera::SaveManager::Scramble(Tessera::Utilities::ConvertToJsonString(*parsed, false));
+  if (out.empty()) {
+    const bool written = std::fwrite(scrambled.data(), 1, scrambled.size(), stdout) == scrambled.size() &&
+                         std::fflush(stdout) == 0;
+    if (!written) std::fprintf(stderr, "save encode: cannot write to stdout\n");
+    return written ? 0 : 1;
+  }
+  // Replaced in one step: a tool killed halfway leaves the old file.
+  if (!Engine::Files::WriteAtomic(out, scrambled, &error)) {
+    std::fprintf(stderr, "save encode: %s\n", error.c_str());
+    return 1;
+  }
   return 0;
 }
 

@@ -6,7 +6,8 @@ namespace Tools {
 
 // save decode FILE: prints the unscrambled JSON text of a save file.
 int SaveDecode(const Args& args);
-// save encode: reads JSON on stdin, writes the scrambled file text to stdout.
+// save encode [--out FILE]: reads JSON on stdin and writes the scrambled file text to
+// FILE, replaced atomically (so a killed tool leaves the old file), or to stdout.
 int SaveEncode(const Args& args);
 
 }  // namespace Tools

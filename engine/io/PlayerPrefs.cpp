@@ -1,5 +1,6 @@
 #include "engine/io/PlayerPrefs.h"
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/util/Crypto.h"
+#include "engine/util/JsonDepth.h"
 
 namespace Engine {
 
@@ -17,12 +19,22 @@ namespace Engine {
 // JSON strings must be UTF-8, so an entry whose key or value is not goes to "binary"
 // with both sides in Base64; "binary" is left out when empty.
 namespace {
-constexpr int FORMAT = 1;
+constexpr std::uint64_t FORMAT = 1;
+
+// An entry of the file that cannot be read, written back as it was found.
+struct KeptEntry {
+  bool inBinary = false;                // member of "binary" rather than "prefs"
+  std::string fileKey;                  // its member name in the file
+  std::optional<std::string> storeKey;  // the key it stands for, when that can be read
+  nlohmann::json value;
+};
 
 struct Store {
   bool open = false;
+  bool readOnly = false;
   std::string path;
   std::map<std::string, std::string> entries;
+  std::vector<KeptEntry> kept;
   bool dirty = false;
   bool lastWriteFailed = false;
 };
@@ -32,23 +44,36 @@ Store& TheStore() {
   return store;
 }
 
-std::string Serialize(const std::map<std::string, std::string>& entries) {
+// Drops a kept unreadable entry once its key gets a new value or is deleted.
+bool ForgetKept(Store& s, const std::string& key) {
+  return std::erase_if(s.kept, [&](const KeptEntry& e) { return e.storeKey == key; }) != 0;
+}
+
+std::string Serialize(const Store& s) {
   nlohmann::json prefs = nlohmann::json::object();
   nlohmann::json binary = nlohmann::json::object();
-  for (const auto& [key, value] : entries) {
+  for (const auto& [key, value] : s.entries) {
     if (Crypto::IsValidUtf8(key) && Crypto::IsValidUtf8(value)) {
       prefs[key] = value;
     } else {
       binary[Crypto::Base64Encode(key)] = Crypto::Base64Encode(value);
     }
   }
+  for (const KeptEntry& e : s.kept) (e.inBinary ? binary : prefs).emplace(e.fileKey, e.value);
   nlohmann::json root = {{"format", FORMAT}, {"prefs", std::move(prefs)}};
   if (!binary.empty()) root["binary"] = std::move(binary);
   return root.dump(1) + "\n";
 }
 
-// Fills entries from the file text; false with a reason when the text is not a store.
-bool Parse(const std::string& text, std::map<std::string, std::string>& entries, std::string& reason) {
+struct Parsed {
+  std::map<std::string, std::string> entries;
+  std::vector<KeptEntry> kept;
+  std::vector<std::string> reasons;  // why each kept entry cannot be read, in order
+};
+
+// Fills parsed from the file text; false with a reason when the text is not a store.
+bool Parse(const std::string& text, Parsed& parsed, std::string& reason) {
+  if (!JsonDepth::Check(text, &reason)) return false;
   nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) {
     reason = "not valid JSON";
@@ -59,8 +84,9 @@ bool Parse(const std::string& text, std::map<std::string, std::string>& entries,
     return false;
   }
   auto format = root.find("format");
-  if (format == root.end() || !format->is_number_integer() || format->get<int>() != FORMAT) {
-    reason = "unknown format";
+  // Compared as the unsigned number it is: 4294967297 must not pass as 1.
+  if (format == root.end() || !format->is_number_unsigned() || format->get<std::uint64_t>() != FORMAT) {
+    reason = format == root.end() ? std::string("no \"format\"") : "unknown format " + format->dump();
     return false;
   }
   auto prefs = root.find("prefs");
@@ -68,29 +94,30 @@ bool Parse(const std::string& text, std::map<std::string, std::string>& entries,
     reason = "\"prefs\" is not an object";
     return false;
   }
-  for (auto it = prefs->begin(); it != prefs->end(); ++it) {
-    if (!it.value().is_string()) {
-      reason = "value of \"" + it.key() + "\" is not a string";
-      return false;
-    }
-    entries[it.key()] = it.value().get<std::string>();
-  }
   auto binary = root.find("binary");
-  if (binary != root.end()) {
-    if (!binary->is_object()) {
-      reason = "\"binary\" is not an object";
-      return false;
+  if (binary != root.end() && !binary->is_object()) {
+    reason = "\"binary\" is not an object";
+    return false;
+  }
+  for (auto it = prefs->begin(); it != prefs->end(); ++it) {
+    if (it.value().is_string()) {
+      parsed.entries[it.key()] = it.value().get<std::string>();
+    } else {
+      parsed.kept.push_back({false, it.key(), it.key(), std::move(it.value())});
+      parsed.reasons.push_back("its value is not a string");
     }
-    for (auto it = binary->begin(); it != binary->end(); ++it) {
-      std::optional<std::string> key = Crypto::Base64Decode(it.key());
-      std::optional<std::string> value =
-          it.value().is_string() ? Crypto::Base64Decode(it.value().get<std::string>()) : std::nullopt;
-      if (!key || !value) {
-        reason = "a \"binary\" entry is not Base64";
-        return false;
-      }
-      entries[*key] = *value;
+  }
+  if (binary == root.end()) return true;
+  for (auto it = binary->begin(); it != binary->end(); ++it) {
+    std::optional<std::string> key = Crypto::Base64Decode(it.key());
+    std::optional<std::string> value =
+        it.value().is_string() ? Crypto::Base64Decode(it.value().get<std::string>()) : std::nullopt;
+    if (key && value) {
+      parsed.entries[*key] = *value;
+      continue;
     }
+    parsed.kept.push_back({true, it.key(), key, std::move(it.value())});
+    parsed.reasons.push_back(key ? "its value is not Base64 text" : "its key is not Base64");
   }
   return true;
 }
@@ -110,34 +137,48 @@ void KeepAside(const std::string& path, const std::string& reason) {
   }
 }
 
-void Load(const std::string& dir) {
+bool Load(const std::string& dir, PlayerPrefs::Access access, std::string* problem) {
   Store& s = TheStore();
   s = Store{};
-  Files::CreateDirectories(dir);
+  s.readOnly = access == PlayerPrefs::Access::ReadOnly;
+  if (!s.readOnly) Files::CreateDirectories(dir);
   s.path = Files::Join(dir, PlayerPrefs::FILE_NAME);
   s.open = true;
-  if (!Files::Exists(s.path)) return;
+  if (!Files::Exists(s.path)) return true;
   std::string error;
   std::optional<std::string> text = Files::ReadAll(s.path, &error);
-  std::map<std::string, std::string> entries;
-  if (!text) {
-    KeepAside(s.path, error);
-  } else if (!Parse(*text, entries, error)) {
-    KeepAside(s.path, error);
-  } else {
-    s.entries = std::move(entries);
+  Parsed parsed;
+  if (text && Parse(*text, parsed, error)) {
+    // A readable entry wins over an unreadable one for the same key (both can be in a file
+    // edited by hand: one in "prefs", one in "binary").
+    for (std::size_t i = 0; i < parsed.kept.size(); ++i) {
+      const KeptEntry& e = parsed.kept[i];
+      if (e.storeKey && parsed.entries.count(*e.storeKey)) continue;
+      Log::Warning(Log::Format("[PlayerPrefs] entry \"", e.fileKey, "\" of ", s.path, " cannot be read (",
+                               parsed.reasons[i], "); it reads as absent and is kept in the file as it is"));
+      s.kept.push_back(std::move(parsed.kept[i]));
+    }
+    s.entries = std::move(parsed.entries);
+    return true;
   }
+  if (problem) *problem = error;
+  if (!s.readOnly) KeepAside(s.path, error);
+  return false;
 }
 
 Store& OpenStore() {
   Store& s = TheStore();
-  if (!s.open) Load(Resources::PersistentDataPath());
+  if (!s.open) Load(Resources::PersistentDataPath(), PlayerPrefs::Access::ReadWrite, nullptr);
   return s;
 }
 
 bool Write(Store& s) {
+  if (s.readOnly) {
+    Log::Error(Log::Format("[PlayerPrefs] ", s.path, " was opened read-only; nothing is written"));
+    return false;
+  }
   std::string error;
-  if (!Files::WriteAtomic(s.path, Serialize(s.entries), &error)) {
+  if (!Files::WriteAtomic(s.path, Serialize(s), &error)) {
     // Logged once per run of failures; the changes stay pending and are retried.
     if (!s.lastWriteFailed) Log::Error(Log::Format("[PlayerPrefs] cannot save preferences: ", error));
     s.lastWriteFailed = true;
@@ -162,9 +203,10 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
   Store& s = OpenStore();
+  const bool replacedKept = !s.kept.empty() && ForgetKept(s, key);
   auto [it, inserted] = s.entries.try_emplace(key, value);
   if (!inserted) {
-    if (it->second == value) return;
+    if (it->second == value && !replacedKept) return;
     it->second = value;
   }
   s.dirty = true;
@@ -172,13 +214,15 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
   Store& s = OpenStore();
-  if (s.entries.erase(key) != 0) s.dirty = true;
+  const bool removedKept = !s.kept.empty() && ForgetKept(s, key);
+  if (s.entries.erase(key) != 0 || removedKept) s.dirty = true;
 }
 
 void PlayerPrefs::DeleteAll() {
   Store& s = OpenStore();
-  if (s.entries.empty()) return;
+  if (s.entries.empty() && s.kept.empty()) return;
   s.entries.clear();
+  s.kept.clear();
   s.dirty = true;
 }
 
@@ -190,7 +234,7 @@ bool PlayerPrefs::Save() {
 
 void PlayerPrefs::FlushIfDirty() {
   Store& s = TheStore();
-  if (s.open && s.dirty) Write(s);
+  if (s.open && s.dirty && !s.readOnly) Write(s);
 }
 
 std::vector<std::string> PlayerPrefs::Keys() {
@@ -201,9 +245,18 @@ std::vector<std::string> PlayerPrefs::Keys() {
   return keys;
 }
 
-void PlayerPrefs::Open(const std::string& dir) {
+std::vector<std::string> PlayerPrefs::UnreadableKeys() {
+  const Store& s = OpenStore();
+  std::vector<std::string> keys;
+  keys.reserve(s.kept.size());
+  for (const KeptEntry& e : s.kept) keys.push_back(e.storeKey.value_or(e.fileKey));
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+bool PlayerPrefs::Open(const std::string& dir, Access access, std::string* problem) {
   FlushIfDirty();
-  Load(dir);
+  return Load(dir, access, problem);
 }
 
 void PlayerPrefs::Close() {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/util/JsonDepth.h"
 #include "framework/save/Utilities.h"
 
 namespace Tessera {
@@ -71,6 +72,20 @@ void SaveManager::Forget(ISaveable* saveable) {
   std::erase_if(list, [saveable](const Entry& e) { return e.saveable == saveable; });
 }
 
+std::optional<ordered_json> SaveManager::ParseSaveText(const std::string& json, std::string* error) {
+  auto fail = [error](const std::string& why) -> std::optional<ordered_json> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  // Deep nesting parses, but the first copy of it would overflow the stack.
+  std::string depthError;
+  if (!Engine::JsonDepth::Check(json, &depthError)) return fail(depthError);
+  ordered_json parsed = ordered_json::parse(json, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded()) return fail("not valid JSON");
+  if (!parsed.is_object()) return fail("not a JSON object");
+  return parsed;
+}
+
 std::optional<ordered_json> SaveManager::RegisterAndLoad(ISaveable* owner) {
   SaveManager* saves = Instance();
   if (!saves) return std::nullopt;
@@ -94,13 +109,12 @@ std::optional<ordered_json> SaveManager::LoadSave(const std::string& saveId) {
       Engine::Log::Warning("[SaveManager] cannot read " + path + ": " + error);
       return std::nullopt;
     }
-    ordered_json parsed = ordered_json::parse(Scramble(*text), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-      Engine::Log::Warning("[SaveManager] " + path +
-                           " is not a save file (not a JSON object); starting from defaults");
+    std::optional<ordered_json> parsed = ParseSaveText(Scramble(*text), &error);
+    if (!parsed) {
+      Engine::Log::Warning("[SaveManager] " + path + " is not a save file (" + error + "); starting from defaults");
       return std::nullopt;
     }
-    loadedSave = std::make_unique<ordered_json>(std::move(parsed));
+    loadedSave = std::make_unique<ordered_json>(std::move(*parsed));
   }
   auto it = loadedSave->find(saveId);
   if (it == loadedSave->end()) return std::nullopt;

@@ -6,8 +6,8 @@
 // background and when it is destroyed; the file is replaced atomically, so a program
 // killed while saving keeps the previous save. Two saveables with one save id make a
 // save fail (nothing is written). The file is read once, on the first LoadSave that
-// finds it; a file that does not parse reads as no sections (the next save replaces
-// it). Only the recorded instance saves: a stray duplicate never overwrites the file.
+// finds it; a file that does not parse, or nests too deeply to be handled safely,
+// reads as no sections (the next save replaces it). Only the recorded instance saves: a stray duplicate never overwrites the file.
 //
 // Place it before the saveables in the scene, so they find it when they wake.
 #pragma once
@@ -62,6 +62,9 @@ class SaveManager : public SingletonComponent<SaveManager> {
 
   // The scrambled file text of a JSON text and back (the same operation).
   static std::string Scramble(const std::string& text);
+  // The unscrambled text of a save file read as what the game accepts: one JSON object,
+  // nested no deeper than JsonDepth allows. Nullopt with the reason otherwise.
+  static std::optional<nlohmann::ordered_json> ParseSaveText(const std::string& json, std::string* error = nullptr);
 
  protected:
   void Start() override;

@@ -1,8 +1,10 @@
 #include "framework/services/CurrencyManager.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "framework/save/SaveManager.h"
+#include "framework/save/SavedNumbers.h"
 
 namespace Tessera {
 
@@ -13,7 +15,10 @@ std::int64_t CurrencyManager::GetAmount(const std::string& currencyId) const {
 
 void CurrencyManager::Give(const std::string& currencyId, std::int64_t amount) {
   if (amount <= 0) return;
-  amounts[currencyId] += amount;
+  // A saved amount may already lie near the top; it stops there instead of overflowing.
+  std::int64_t& have = amounts[currencyId];
+  have = have > std::numeric_limits<std::int64_t>::max() - amount ? std::numeric_limits<std::int64_t>::max()
+                                                                  : have + amount;
 }
 
 bool CurrencyManager::TrySpend(const std::string& currencyId, std::int64_t amount) {
@@ -39,7 +44,8 @@ void CurrencyManager::Awake() {
   auto list = saved->find("amounts");
   if (list == saved->end() || !list->is_object()) return;
   for (auto it = list->begin(); it != list->end(); ++it) {
-    if (it.value().is_number_integer()) amounts[it.key()] = it.value().get<std::int64_t>();
+    // A whole number that fits; anything else is left out (the amount reads as 0).
+    if (auto amount = SavedInteger<std::int64_t>(it.value())) amounts[it.key()] = *amount;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/save/SaveManager.h"
+#include "framework/save/SavedNumbers.h"
 
 namespace Tessera {
 
@@ -24,9 +25,7 @@ void MobileAdsManager::Awake() {
   auto saved = SaveManager::RegisterAndLoad(this);
   if (!saved) return;
   if (auto r = saved->find("ads_removed"); r != saved->end() && r->is_boolean()) adsRemoved = r->get<bool>();
-  if (auto c = saved->find("consent_status"); c != saved->end() && c->is_number_integer()) {
-    consentStatus = c->get<std::int32_t>();
-  }
+  consentStatus = SavedMember<std::int32_t>(*saved, "consent_status", consentStatus, "[MobileAdsManager]");
 }
 
 void MobileAdsManager::OnDestroy() {

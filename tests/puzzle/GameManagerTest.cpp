@@ -317,6 +317,51 @@ TEST_F(GameManagerTest, AnUnreadableLevelRecordStartsEmptyAndTheRestLoads) {
   EXPECT_EQ(Manager().LastAdTimestamp(), 0.0) << "a missing number reads as 0";
 }
 
+// Saved numbers may have been edited: what does not fit reads as missing, and the
+// countdown stops at its floor instead of wrapping round to a huge positive value.
+TEST_F(GameManagerTest, SavedNumbersThatDoNotFitReadAsMissing) {
+  const std::string text = R"({"game": {"last_completed": [{"pack_id": "p", "last_completed_level": 1e20},
+      {"pack_id": "q", "last_completed_level": 4294967297}, {"pack_id": "r", "last_completed_level": 2.5},
+      {"pack_id": "s", "last_completed_level": -7}],
+      "num_levels_till_ad": -2147483648}})";
+  ASSERT_TRUE(
+      Engine::Files::WriteAtomic(Tessera::SaveManager::SaveFilePath(), Tessera::SaveManager::Scramble(text)));
+  Run();
+  const auto& last = Manager().PackLastCompletedLevel();
+  EXPECT_EQ(last.at("p"), 0);
+  EXPECT_EQ(last.at("q"), 0);
+  EXPECT_EQ(last.at("r"), 0);
+  EXPECT_EQ(last.at("s"), -7);
+  EXPECT_TRUE(Logged("W: [GameManager] LoadSave | \"last_completed_level\" 4294967297 is out of range; it reads as 0"));
+  EXPECT_EQ(Manager().NumLevelsTillAd(), -2147483648);
+  ASSERT_TRUE(Manager().StartLevel(&Pack(0), Level(kThree)));
+  EXPECT_EQ(Manager().NumLevelsTillAd(), -2147483648);
+
+  // One past the floor, as a wide number, is out of range too.
+  EndRun();
+  ASSERT_TRUE(Engine::Files::WriteAtomic(Tessera::SaveManager::SaveFilePath(),
+                                         Tessera::SaveManager::Scramble(R"({"game": {"num_levels_till_ad": -2147483649}})")));
+  Run();
+  EXPECT_EQ(Manager().NumLevelsTillAd(), 0);
+}
+
+// A stamp that is not UTF-8 cannot be JSON text; its progress must still match the level
+// after a save and a new run.
+TEST_F(GameManagerTest, ProgressOfAStampThatIsNotUtf8SurvivesANewRun) {
+  Run();
+  const std::string text = std::string("v\xFF\xC0") + (kThree + 2);
+  const LevelData& level = Level(text, "p", 1);
+  ASSERT_EQ(level.Timestamp(), "v\xFF\xC0");
+  ASSERT_TRUE(Manager().StartLevel(&Pack(0), level));
+  Manager().SetShapePlaced(level.Shapes()[2], CellPos(2, 0));
+  EndRun();
+  Run();
+  ASSERT_TRUE(Manager().StartLevel(&Pack(0), Level(text, "p", 1)));
+  const LevelSaveData& record = *Manager().ActiveLevelSaveData();
+  EXPECT_EQ(record.timestamp, "v\xFF\xC0");
+  EXPECT_EQ(record.placedCellPositions[2], CellPos(2, 0));
+}
+
 TEST_F(GameManagerTest, TheSKeySavesAScreenshotNamedByTheTime) {
   Run();
   SDL_Event e{};
@@ -357,8 +402,15 @@ TEST(LevelSaveData, ReadsWhatItWritesAndRefusesMalformedRecords) {
   ASSERT_TRUE(partial);
   EXPECT_EQ(partial->placedCellPositions, std::vector<std::optional<CellPos>>(2)) << "-1 in either place";
 
+  // Numbers that do not fit read as missing: a position as "in the tray", a hint as not bought.
+  auto wide = LevelSaveData::FromJson(nlohmann::ordered_json::parse(
+      R"({"placed_cell_positions": "4,2,99999999999,1,1,-99999999999", "hints_placed": [1e20, 3, 4294967297, -1e300]})"));
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->placedCellPositions, (std::vector<std::optional<CellPos>>{CellPos(4, 2), std::nullopt, std::nullopt}));
+  EXPECT_EQ(wide->hintsPlaced, std::vector<int>{3});
+
   for (const char* bad :
-       {R"({"placed_cell_positions": "1,2,3"})", R"({"placed_cell_positions": "1,,2,3"})",
+       {R"({"placed_cell_positions": "1,2,3"})", R"({"hints_placed": [1.5]})", R"({"timestamp_bytes": "%%"})", R"({"placed_cell_positions": "1,,2,3"})",
         R"({"placed_cell_positions": 5})", R"({"hints_placed": ["1"]})", R"({"timestamp": 1})", R"([1])"}) {
     std::string error;
     EXPECT_FALSE(LevelSaveData::FromJson(nlohmann::ordered_json::parse(bad), &error)) << bad;

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -70,6 +71,37 @@ TEST_F(PrefsCommandsTest, ProblemsGiveAnErrorExitAndChangeNothing) {
   const std::string missing = m_dir.File("no-such-folder");
   EXPECT_EQ(Tool("prefs raw --data-dir '" + missing + "'").exitCode, 2);
   EXPECT_FALSE(Engine::Files::Exists(missing));
+}
+
+// Looking at a store never changes it, and set never writes a fresh store over one it
+// cannot read: the player's data stays there for recovery.
+TEST_F(PrefsCommandsTest, AStoreThatCannotBeReadIsLeftAsItIs) {
+  const std::string file = m_dir.File("prefs.json");
+  const std::string stores[] = {"not json", "{\"format\": 4294967297, \"prefs\": {}}",
+                                "{\"format\": 1, \"prefs\": " + std::string(50000, '[') + std::string(50000, ']') + "}"};
+  for (const std::string& contents : stores) {
+    SCOPED_TRACE(contents.substr(0, 40));
+    ASSERT_TRUE(Engine::Files::WriteAtomic(file, contents));
+    for (const char* command : {"prefs raw", "prefs dump", "prefs get _coin_count"}) {
+      EXPECT_EQ(Tool(std::string(command) + DataDir()).exitCode, 1) << command;
+    }
+    ToolRun set = RunTool({"prefs", "set", "_coin_count", "5", "--data-dir", m_dir.Path()});
+    EXPECT_EQ(set.exitCode, 1);
+    EXPECT_NE(set.err.find("refusing to write a new store over it"), std::string::npos) << set.err;
+    EXPECT_EQ(Engine::Files::ReadAll(file).value_or(""), contents);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(m_dir.Path())) names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.json"});
+  }
+
+  // One unreadable entry: the readable ones are shown, and the file is still not touched.
+  const std::string partial = "{\"format\": 1, \"prefs\": {\"a\": \"1\", \"b\": 2}}";
+  ASSERT_TRUE(Engine::Files::WriteAtomic(file, partial));
+  ToolRun raw = Tool("prefs raw" + DataDir());
+  EXPECT_EQ(raw.exitCode, 0);
+  EXPECT_EQ(nlohmann::json::parse(raw.out), nlohmann::json({{"a", "1"}}));
+  EXPECT_EQ(Tool("prefs dump" + DataDir()).exitCode, 0);
+  EXPECT_EQ(Engine::Files::ReadAll(file).value_or(""), partial);
 }
 
 }  // namespace

@@ -52,4 +52,51 @@ TEST(SaveCommandsTest, BadInputFailsWithAnExitCode) {
   EXPECT_NE(rc, 0);
 }
 
+// The game reads only a JSON object of reasonable depth; the tool must not call anything
+// else a save, nor crash on it.
+TEST(SaveCommandsTest, WhatTheGameRejectsFailsInBothDirections) {
+  TempDir dir;
+  const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+  const std::string cases[] = {"[1, 2]", "\"text\"", "7", deep, "{\"game\": " + deep + "}"};
+  for (const std::string& json : cases) {
+    SCOPED_TRACE(json.substr(0, 40));
+    ASSERT_TRUE(Engine::Files::WriteAtomic(dir.File("in.json"), json));
+    ASSERT_TRUE(Engine::Files::WriteAtomic(
+        dir.File("in.txt"), Tessera::Utilities::EncryptDecrypt(json, Tessera::SaveManager::key)));
+    int rc = 0;
+    RunShell(kTool + " save encode --out " + dir.File("out.txt") + " < " + dir.File("in.json") + " 2>/dev/null", &rc);
+    EXPECT_EQ(rc, 1);
+    EXPECT_FALSE(Engine::Files::Exists(dir.File("out.txt")));
+    rc = 0;
+    const std::string shown = RunShell(kTool + " save decode " + dir.File("in.txt") + " 2>/dev/null", &rc);
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(shown, json + "\n");  // still shown: that is when one wants to look
+  }
+}
+
+TEST(SaveCommandsTest, EncodeOutReplacesTheFileOnlyWithACompleteSave) {
+  TempDir dir;
+  const std::string target = dir.File("save.txt");
+  ASSERT_TRUE(Engine::Files::WriteAtomic(target, "old save"));
+  ASSERT_TRUE(Engine::Files::WriteAtomic(dir.File("bad.json"), "{\"game\": "));
+  int rc = 0;
+  RunShell(kTool + " save encode --out " + target + " < " + dir.File("bad.json") + " 2>/dev/null", &rc);
+  EXPECT_EQ(rc, 1);
+  EXPECT_EQ(Engine::Files::ReadAll(target).value_or(""), "old save");
+
+  ASSERT_TRUE(Engine::Files::WriteAtomic(dir.File("good.json"), "{\"game\": {\"a\": 1}}"));
+  const std::string printed =
+      RunShell(kTool + " save encode --out " + target + " < " + dir.File("good.json"), &rc);
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(printed, "");
+  EXPECT_EQ(Engine::Files::ReadAll(target).value_or(""),
+            Tessera::Utilities::EncryptDecrypt(R"({"game":{"a":1}})", Tessera::SaveManager::key));
+  EXPECT_FALSE(Engine::Files::Exists(target + ".tmp"));
+
+  RunShell(kTool + " save encode --out < " + dir.File("good.json") + " 2>/dev/null", &rc);
+  EXPECT_EQ(rc, 2);
+  RunShell(kTool + " save encode stray --out " + target + " < " + dir.File("good.json") + " 2>/dev/null", &rc);
+  EXPECT_EQ(rc, 2);
+}
+
 }  // namespace

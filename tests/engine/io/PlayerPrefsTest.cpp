@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/util/Crypto.h"
 #include "support/TempDir.h"
 
 namespace Engine {
@@ -25,6 +26,7 @@ class PlayerPrefsTest : public ::testing::Test {
     Log::SetStderr(false);
     m_sink = Log::AddSink([this](LogLevel level, std::string_view line) {
       if (level == LogLevel::Error) m_errors.emplace_back(line);
+      if (level == LogLevel::Warning) m_warnings.emplace_back(line);
     });
     PlayerPrefs::Open(m_dir.Path());
   }
@@ -49,6 +51,7 @@ class PlayerPrefsTest : public ::testing::Test {
   TempDir m_dir;
   int m_sink = 0;
   std::vector<std::string> m_errors;
+  std::vector<std::string> m_warnings;
 };
 
 TEST_F(PlayerPrefsTest, EveryKindOfStringSurvivesAReload) {
@@ -127,15 +130,20 @@ TEST_F(PlayerPrefsTest, UnusableFileIsKeptAsideAndTheStoreStartsEmpty) {
       "{\"format\": 1, \"prefs\": {\"a\": \"1\"",  // cut short
       "not json at all",
       "[\"a\", \"b\"]",
-      "{\"format\": 1, \"prefs\": {\"a\": 5}}",
       "{\"format\": 2, \"prefs\": {}}",
+      "{\"format\": 4294967297, \"prefs\": {\"a\": \"1\"}}",  // not format 1 cut to 32 bits
+      "{\"format\": 1.0, \"prefs\": {\"a\": \"1\"}}",
+      "{\"format\": -1, \"prefs\": {\"a\": \"1\"}}",
       "{\"prefs\": {\"a\": \"1\"}}",
-      "{\"format\": 1, \"prefs\": {}, \"binary\": {\"!!\": \"AA==\"}}",
+      "{\"format\": 1, \"prefs\": [\"a\"]}",
+      "{\"format\": 1, \"prefs\": {\"a\": \"1\"}, \"binary\": []}",
       "{\"format\": 1, \"prefs\": {\"a\": \"\xFF\"}}",
+      "{\"format\": 1, \"prefs\": {\"a\": \"1\"}, \"x\": " + std::string(50000, '[') + std::string(50000, ']') +
+          "}",
       "",
   };
   for (const auto& contents : broken) {
-    SCOPED_TRACE(contents);
+    SCOPED_TRACE(contents.substr(0, 80));
     PlayerPrefs::Close();
     for (const auto& f : BrokenFiles()) Files::Remove(f);
     m_errors.clear();
@@ -157,6 +165,103 @@ TEST_F(PlayerPrefsTest, UnusableFileIsKeptAsideAndTheStoreStartsEmpty) {
     Reload();
     EXPECT_EQ(PlayerPrefs::GetString("fresh"), "yes");
     EXPECT_EQ(BrokenFiles().size(), 1u);
+  }
+}
+
+// One entry that cannot be read must not cost the player the rest of the store.
+TEST_F(PlayerPrefsTest, UnreadableEntryReadsAsAbsentAndStaysInTheFileAsItIs) {
+  const std::string goodBinary = "\"" + Crypto::Base64Encode("\xFF key") + "\": \"" + Crypto::Base64Encode("v") + "\"";
+  struct Case {
+    std::string prefs, binary;  // members of the two objects, next to the good ones
+    std::string section;        // where the bad entry lies
+    std::string fileKey;        // its member name there
+    std::string storeKey;       // the key it stands for (what the warning names)
+  } cases[] = {
+      {"\"bad\": 5", "", "prefs", "bad", "bad"},
+      {"\"bad\": {\"x\": [1, null]}", "", "prefs", "bad", "bad"},
+      {"\"bad\": null", "", "prefs", "bad", "bad"},
+      {"", "\"!!\": \"AA==\"", "binary", "!!", "!!"},
+      {"", "\"" + Crypto::Base64Encode("bad") + "\": \"%%%\"", "binary", Crypto::Base64Encode("bad"), "bad"},
+      {"", "\"" + Crypto::Base64Encode("bad") + "\": 7", "binary", Crypto::Base64Encode("bad"), "bad"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefs + c.binary);
+    PlayerPrefs::Close();
+    m_warnings.clear();
+    const std::string contents = "{\"format\": 1, \"prefs\": {\"a\": \"1\"" + (c.prefs.empty() ? "" : ", " + c.prefs) +
+                                 "}, \"binary\": {" + goodBinary + (c.binary.empty() ? "" : ", " + c.binary) + "}}";
+    ASSERT_TRUE(Files::WriteAtomic(m_dir.File("prefs.json"), contents));
+    const nlohmann::json badValue = nlohmann::json::parse(contents)[c.section][c.fileKey];
+
+    PlayerPrefs::Open(m_dir.Path());
+    EXPECT_EQ(PlayerPrefs::Keys(), (std::vector<std::string>{"a", "\xFF key"}));
+    EXPECT_EQ(PlayerPrefs::GetString("a"), "1");
+    EXPECT_FALSE(PlayerPrefs::HasKey(c.storeKey));
+    EXPECT_EQ(PlayerPrefs::GetString(c.storeKey, "default"), "default");
+    EXPECT_EQ(PlayerPrefs::UnreadableKeys(), std::vector<std::string>{c.storeKey});
+    ASSERT_EQ(m_warnings.size(), 1u);
+    EXPECT_NE(m_warnings[0].find("entry \"" + c.fileKey + "\""), std::string::npos) << m_warnings[0];
+    EXPECT_TRUE(m_errors.empty());
+    EXPECT_TRUE(BrokenFiles().empty());
+
+    // The next write keeps every entry, the unreadable one exactly as it was.
+    PlayerPrefs::SetString("new", "2");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const nlohmann::json written = nlohmann::json::parse(Files::ReadAll(m_dir.File("prefs.json")).value_or(""));
+    EXPECT_EQ(written[c.section][c.fileKey], badValue);
+    Reload();
+    EXPECT_EQ(PlayerPrefs::Keys(), (std::vector<std::string>{"a", "new", "\xFF key"}));
+    EXPECT_EQ(PlayerPrefs::GetString("\xFF key"), "v");
+  }
+}
+
+TEST_F(PlayerPrefsTest, SettingOrDeletingAnUnreadableKeyReplacesIt) {
+  const std::string contents = "{\"format\": 1, \"prefs\": {\"a\": \"1\", \"bad\": 5, \"worse\": [1]}}";
+  ASSERT_TRUE(Files::WriteAtomic(m_dir.File("prefs.json"), contents));
+  Reload();
+  PlayerPrefs::SetString("bad", "fixed");
+  PlayerPrefs::DeleteKey("worse");
+  ASSERT_TRUE(PlayerPrefs::Save());
+  const nlohmann::json written = nlohmann::json::parse(Files::ReadAll(m_dir.File("prefs.json")).value_or(""));
+  EXPECT_EQ(written["prefs"], nlohmann::json({{"a", "1"}, {"bad", "fixed"}}));
+  m_warnings.clear();
+  Reload();
+  EXPECT_TRUE(m_warnings.empty());
+  EXPECT_TRUE(PlayerPrefs::UnreadableKeys().empty());
+
+  // Deleting everything drops kept entries too, and it is a change worth writing.
+  ASSERT_TRUE(Files::WriteAtomic(m_dir.File("prefs.json"), "{\"format\": 1, \"prefs\": {\"bad\": 5}}"));
+  Reload();
+  PlayerPrefs::DeleteAll();
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(nlohmann::json::parse(Files::ReadAll(m_dir.File("prefs.json")).value_or(""))["prefs"],
+            nlohmann::json::object());
+}
+
+TEST_F(PlayerPrefsTest, ReadOnlyStoreCreatesRenamesAndWritesNothing) {
+  PlayerPrefs::Close();
+  const std::string missing = m_dir.File("no-such-folder");
+  EXPECT_TRUE(PlayerPrefs::Open(missing, PlayerPrefs::Access::ReadOnly));
+  EXPECT_TRUE(PlayerPrefs::Keys().empty());
+  PlayerPrefs::SetString("a", "1");
+  EXPECT_FALSE(PlayerPrefs::Save());
+  PlayerPrefs::Close();
+  EXPECT_FALSE(Files::Exists(missing));
+
+  for (const std::string contents : {"{\"format\": 1, \"prefs\": {\"a\": \"1\", \"bad\": 5}}", "not a store"}) {
+    SCOPED_TRACE(contents);
+    ASSERT_TRUE(Files::WriteAtomic(m_dir.File("prefs.json"), contents));
+    std::string problem;
+    const bool isStore = contents[0] == '{';
+    EXPECT_EQ(PlayerPrefs::Open(m_dir.Path(), PlayerPrefs::Access::ReadOnly, &problem), isStore);
+    EXPECT_EQ(problem.empty(), isStore) << problem;
+    EXPECT_EQ(PlayerPrefs::HasKey("a"), isStore);
+    PlayerPrefs::SetString("b", "2");
+    PlayerPrefs::DeleteKey("a");
+    PlayerPrefs::FlushIfDirty();
+    PlayerPrefs::Close();
+    EXPECT_EQ(Files::ReadAll(m_dir.File("prefs.json")).value_or("<missing>"), contents);
+    EXPECT_TRUE(BrokenFiles().empty());
   }
 }
 
