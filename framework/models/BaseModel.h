@@ -3,21 +3,20 @@
 // the process. It holds the views that observe it (in registration order) and sends
 // them change codes: a model changes and stores a value, then calls DataUpdate with the
 // matching ENotice. A view that throws is logged; the others are still updated.
+// A view that is deleted leaves every model at once (see ViewObserverList), so a
+// model never calls a view that is gone, even one that forgot to unregister.
 //
 //   class CurrencyModel : public BaseModel<CurrencyModel> {
 //    protected:
 //     CurrencyModel() = default;
 //   };
 #pragma once
-#include <algorithm>
-#include <exception>
-#include <memory>
-#include <vector>
+#include <cstddef>
 
-#include "engine/core/Log.h"
 #include "framework/models/ENotice.h"
-#include "framework/views/IView.h"
 #include "framework/models/Singleton.h"
+#include "framework/models/ViewObserverList.h"
+#include "framework/views/IView.h"
 
 namespace Tessera {
 
@@ -33,54 +32,23 @@ class BaseModel {
   BaseModel& operator=(const BaseModel&) = delete;
 
   // Null and already registered views are ignored.
-  void RegisterDataUpdate(IView* view) {
-    if (!view) return;
-    const auto& current = *m_DataUpdateViews;
-    if (std::find(current.begin(), current.end(), view) != current.end()) return;
-    auto next = std::make_shared<std::vector<IView*>>(current);
-    next->push_back(view);
-    m_DataUpdateViews = std::move(next);
-  }
-
-  void UnRegisterDataUpdate(IView* view) {
-    if (!view) return;
-    const auto& current = *m_DataUpdateViews;
-    auto it = std::find(current.begin(), current.end(), view);
-    if (it == current.end()) return;
-    auto next = std::make_shared<std::vector<IView*>>(current);
-    next->erase(next->begin() + (it - current.begin()));
-    m_DataUpdateViews = std::move(next);
-  }
+  void RegisterDataUpdate(IView* view) { m_DataUpdateViews.Add(view); }
+  void UnRegisterDataUpdate(IView* view) { m_DataUpdateViews.Remove(view); }
 
   // Tells every registered view, in registration order. Views registered or removed
-  // by a view's UpdateData take effect from the next call.
-  void DataUpdate(int code) {
-    auto views = m_DataUpdateViews;
-    for (IView* view : *views) {
-      try {
-        view->UpdateData(code);
-      } catch (const std::exception& e) {
-        Engine::Log::Error(e.what());
-      } catch (...) {
-        Engine::Log::Error("unknown exception in UpdateData");
-      }
-    }
-  }
+  // by a view's UpdateData take effect from the next call; deleted ones are skipped.
+  void DataUpdate(int code) { m_DataUpdateViews.Send(code); }
   void DataUpdate(ENotice code) { DataUpdate(ToInt(code)); }
 
-  bool IsRegistered(const IView* view) const {
-    const auto& v = *m_DataUpdateViews;
-    return std::find(v.begin(), v.end(), view) != v.end();
-  }
-  std::size_t RegisteredViewCount() const { return m_DataUpdateViews->size(); }
+  bool IsRegistered(const IView* view) const { return m_DataUpdateViews.Contains(view); }
+  std::size_t RegisteredViewCount() const { return m_DataUpdateViews.Count(); }
 
  protected:
-  BaseModel() : m_DataUpdateViews(std::make_shared<const std::vector<IView*>>()) {}
+  BaseModel() = default;
   ~BaseModel() = default;
 
  private:
-  // Replaced on change, never edited in place (see DataUpdate).
-  std::shared_ptr<const std::vector<IView*>> m_DataUpdateViews;
+  ViewObserverList m_DataUpdateViews;
 };
 
 }  // namespace Tessera

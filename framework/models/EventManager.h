@@ -41,7 +41,13 @@ struct EarlyEvent {
 template <class T>
 class EventManager : public SingletonComponent<T> {
  public:
+  // An empty handler is not stored (a warning says so): there is nothing to call.
   void RegisterEventHandler(const std::string& eventId, EventHandler handler) {
+    if (!handler) {
+      Engine::Log::Warning(
+          Engine::Log::Format("[EventManager] RegisterEventHandler | empty handler for ", eventId, " ignored"));
+      return;
+    }
     eventHandlers[eventId].push_back(handler);
   }
 
@@ -69,7 +75,7 @@ class EventManager : public SingletonComponent<T> {
     auto& list = it->second;
     for (std::size_t i = 0; i < list.size(); ++i) {
       EventHandler handler = list[i];
-      handler(eventId, data);
+      if (handler) handler(eventId, data);
     }
   }
 

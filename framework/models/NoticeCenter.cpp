@@ -1,5 +1,7 @@
 #include "framework/models/NoticeCenter.h"
 
+#include "engine/core/Log.h"
+
 namespace Tessera {
 
 NoticeCenter& NoticeCenter::Instance() {
@@ -8,6 +10,12 @@ NoticeCenter& NoticeCenter::Instance() {
 }
 
 void NoticeCenter::Register(ENotice type, NoticeHandler handler) {
+  if (!handler) {
+    // Nothing to call: storing it would only crash the next send.
+    Engine::Log::Warning(Engine::Log::Format("[NoticeCenter] Register | empty handler for notice ", ToInt(type),
+                                             " ignored"));
+    return;
+  }
   auto it = m_NoticeDict.find(type);
   auto list = it == m_NoticeDict.end() ? std::make_shared<std::vector<NoticeHandler>>()
                                        : std::make_shared<std::vector<NoticeHandler>>(*it->second);
@@ -37,7 +45,9 @@ void NoticeCenter::SentNotification(ENotice type, Notice notice) {
   auto it = m_NoticeDict.find(type);
   if (it == m_NoticeDict.end()) return;
   HandlerList list = it->second;  // keeps this send's handlers alive
-  for (const NoticeHandler& handler : *list) handler(type, notice);
+  for (const NoticeHandler& handler : *list) {
+    if (handler) handler(type, notice);
+  }
 }
 
 }  // namespace Tessera

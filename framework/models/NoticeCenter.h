@@ -2,7 +2,8 @@
 // handler: handlers run in registration order, the same handler may be added twice
 // (and then runs twice), Remove takes away its most recent occurrence. A handler that
 // throws stops the ones after it and the exception reaches the sender. Handlers added
-// or removed while a notice is being sent take effect from the next send.
+// or removed while a notice is being sent take effect from the next send. An empty
+// handler is not stored (a warning says so), so it never runs.
 // Lazily created process-wide singleton; main thread only.
 #pragma once
 #include <memory>

@@ -1,7 +1,6 @@
 #include "framework/views/BaseView.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/tween/Tween.h"
 #include "framework/models/ControlRoutines.h"
@@ -59,10 +58,10 @@ bool BaseView::Deactivate() {
 }
 
 void BaseView::Show() {
-  if (!Activate()) return;
   UIMgr* mgr = UIMgr::Instance();
-  assert(mgr && "views are shown through the view manager");
-  if (mgr) mgr->ShowView(this);
+  ENGINE_REJECT_IF(!mgr, , "[UIMgr] Show | the scene has no view manager; ", ClassName(), " is not shown");
+  if (!Activate()) return;
+  mgr->ShowView(this);
   OnShow();
 }
 
@@ -72,11 +71,7 @@ void BaseView::Close() {
 
 void BaseView::Open() {
   UIMgr* mgr = UIMgr::Instance();
-  assert(mgr && "views are opened through the view manager");
-  if (!mgr) {
-    Engine::Log::Error("[UIMgr] Open | no view manager for " + ClassName());
-    return;
-  }
+  ENGINE_REJECT_IF(!mgr, , "[UIMgr] Open | the scene has no view manager; ", ClassName(), " is not opened");
   if (!m_SceneObject) {
     Engine::SceneObject* go = mgr->LoadView(this);
     if (!go) return;

@@ -2,7 +2,8 @@
 // scene object made from the template at Path(); the view manager (UIMgr) creates
 // views on demand, caches one per class and deletes them. Models keep plain IView
 // pointers to the views that observe them: a view registers in OnShow and unregisters
-// in OnClose, so a view the manager deletes is never left registered.
+// in OnClose. A view that is deleted (by the manager, or any other way) is taken out
+// of every model's list at once, so no model is left holding a view that is gone.
 //
 // Life of a view: Open() loads the template once (then Init(), once) and shows it
 // (OnShow() at every show); Close()/Hide() deactivate it (OnClose()); Destroy() (only
@@ -26,7 +27,8 @@ using ViewClass = std::string;
 
 class IView {
  public:
-  virtual ~IView() = default;
+  // Leaves every model this view still observes.
+  virtual ~IView();
 
   // The short class name; the view cache and the history use it.
   virtual const ViewClass& ClassName() const = 0;

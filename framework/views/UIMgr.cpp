@@ -12,6 +12,7 @@
 #include "engine/scene/NodeTree.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/models/ControlRoutines.h"
+#include "framework/models/ViewObserverList.h"
 #include "framework/views/Analytics.h"
 #include "framework/views/CanvasLayer.h"
 #include "framework/views/Dialog.h"
@@ -112,8 +113,8 @@ void UIMgr::CreateLayers() {
 
 CanvasLayer* UIMgr::Layer(EViewType type) const {
   const int i = Index(type);
-  assert(i >= 0 && i < VIEW_TYPE_COUNT);
-  return (i >= 0 && i < VIEW_TYPE_COUNT) ? m_CurrentViewDict[static_cast<std::size_t>(i)].get() : nullptr;
+  ENGINE_FAIL_IF(i < 0 || i >= VIEW_TYPE_COUNT, nullptr, "[UIMgr] Layer | no layer for view type ", i);
+  return m_CurrentViewDict[static_cast<std::size_t>(i)].get();
 }
 
 RecordCanvasLayer* UIMgr::MainLayer() const {
@@ -164,8 +165,7 @@ IView* UIMgr::Store(std::unique_ptr<IView> view) {
 
 IView* UIMgr::GetView(const std::string& type) {
   UIMgr* mgr = Instance();
-  assert(mgr && "the view manager must exist before views are asked for");
-  if (!mgr) return nullptr;
+  ENGINE_REJECT_IF(!mgr, nullptr, "[UIMgr] GetView | the scene has no view manager; ", type, " is not made");
   if (IView* cached = mgr->FindView(type)) return cached;
   std::unique_ptr<IView> view = ViewRegistry::Create(type);
   if (!view) {
@@ -195,6 +195,8 @@ void UIMgr::DeleteView(const std::string& key) {
   }
   if (CanvasLayer* layer = Layer(view->ViewType())) layer->Clear(view);
   view->Destroy();
+  // The instance lives until the next frame, but it is gone for the models now.
+  ViewObserverList::ForgetEverywhere(view);
   // OnClose and OnDestroy may have opened other views: look the entry up again.
   auto it = m_AllViewDict.find(key);
   if (it != m_AllViewDict.end() && it->second.get() == view) {
@@ -290,6 +292,7 @@ void UIMgr::OnDestroy() {
       if (layer) layer->Clear(view);
     }
     view->Destroy();
+    ViewObserverList::ForgetEverywhere(view);
   }
   m_AllViewDict.clear();
   m_deleted.clear();

@@ -20,13 +20,13 @@
 // material greyed controls get: "Grey", the engine's grey material, or "" for none).
 #pragma once
 #include <array>
-#include <cassert>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
@@ -81,8 +81,9 @@ class UIMgr : public Engine::Component {
   EViewState getState(const std::string& key) const;
 
   // Closes a view at once if it is open (no animation, no history), takes it out of
-  // its layer, destroys its scene object and drops it, so the next GetView builds a
-  // new one. A view that has no scene object is left alone.
+  // its layer, destroys its scene object, takes it out of every model's list and
+  // drops it, so the next GetView builds a new one. A view that has no scene object
+  // is left alone.
   template <class T>
   static void DelView() {
     DelView(Tessera::TypeName<T>());
@@ -152,14 +153,15 @@ class UIMgr : public Engine::Component {
 template <class T>
 T* UIMgr::GetView() {
   static_assert(std::is_base_of_v<IView, T>, "views derive from IView");
-  UIMgr* mgr = Instance();
-  assert(mgr && "the view manager must exist before views are asked for");
-  if (!mgr) return nullptr;
   static const bool registered = (ViewRegistry::Register<T>(), true);
   (void)registered;
+  UIMgr* mgr = Instance();
+  ENGINE_REJECT_IF(!mgr, nullptr, "[UIMgr] GetView | the scene has no view manager; ", Tessera::TypeName<T>(),
+                   " is not made");
   if (IView* cached = mgr->FindView(Tessera::TypeName<T>())) {
     T* typed = dynamic_cast<T*>(cached);
-    assert(typed && "two view classes share one short name");
+    ENGINE_FAIL_IF(!typed, nullptr, "[UIMgr] GetView | two view classes share the short name ",
+                   Tessera::TypeName<T>());
     return typed;
   }
   return static_cast<T*>(mgr->Store(std::make_unique<T>()));

@@ -122,6 +122,17 @@ TEST_F(EventManagerTest, WrongPayloadsAreDroppedWithTheirMessage) {
   EXPECT_EQ(received, (std::vector<std::string>{"ShapePicked(1)"}));
 }
 
+TEST_F(EventManagerTest, AnEmptyHandlerIsIgnoredAndTheOthersStillGetTheEvent) {
+  events->RegisterEventHandler("LevelStarted", EventHandler());
+  events->RegisterEventHandler("LevelStarted", Handler());
+  events->RegisterEventHandler("LevelStarted", EventHandler());
+  EXPECT_TRUE(Logged("W: [EventManager] RegisterEventHandler | empty handler for LevelStarted ignored"));
+  events->SendEvent("LevelStarted");  // queued, then sent in the first frame
+  Frames(1);
+  events->SendEvent("LevelStarted");
+  EXPECT_EQ(received, (std::vector<std::string>{"LevelStarted(0)", "LevelStarted(0)"}));
+}
+
 TEST_F(EventManagerTest, HandlersRunInOrderAndUnregisterRemovesTheFirstOccurrence) {
   std::vector<std::string> order;
   auto first = [&](const std::string&, const EventData&) { order.push_back("first"); };

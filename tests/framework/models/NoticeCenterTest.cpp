@@ -81,6 +81,19 @@ TEST_F(NoticeCenterTest, ThrowingHandlerStopsLaterOnesAndReachesTheSender) {
   center.Remove(ENotice::UserInfo, after.Handler());
 }
 
+TEST_F(NoticeCenterTest, EmptyHandlersAreNotStoredAndTheRealOnesStillRun) {
+  Listener real{"real"};
+  center.Register(ENotice::Point, NoticeHandler());
+  EXPECT_FALSE(center.HasHandlers(ENotice::Point));
+  center.SentNotification(ENotice::Point, Notice(1));  // nothing stored: nothing runs
+  center.Register(ENotice::Point, real.Handler());
+  center.Register(ENotice::Point, NoticeHandler(static_cast<NoticeHandler::FreeFunction>(nullptr)));
+  center.SentNotification(ENotice::Point, Notice(2));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"real:7:2"}));
+  center.Remove(ENotice::Point, real.Handler());
+  EXPECT_FALSE(center.HasHandlers(ENotice::Point));
+}
+
 TEST(NoticeTest, SingleValueConstructorsLeaveTheRestAtRest) {
   Notice v(Engine::Vector3(1.f, 2.f, 3.f));
   EXPECT_EQ(v.GetInt(), 0);
