@@ -169,8 +169,11 @@ void Animator::Configure(const nlohmann::json& fields) {
         if (Json::Read(tj, "ease", ease)) track.smooth = ease == "Smooth";
         if (auto keys = tj.find("keys"); keys != tj.end() && keys->is_array()) {
           for (const auto& k : *keys) {
-            if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number()) {
-              track.keys.emplace_back(k[0].get<float>(), k[1].get<float>());
+            float t = 0.f, v = 0.f;
+            if (k.is_array() && k.size() == 2 && Json::ToFloat(k[0], t) && Json::ToFloat(k[1], v)) {
+              track.keys.emplace_back(t, v);
+            } else {
+              Json::Bad("keys", "a list of [time, value]; that key is left out");
             }
           }
         }

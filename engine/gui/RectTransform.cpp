@@ -4,19 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/gui/Camera.h"
+#include "engine/gui/JsonFields.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
-namespace {
-void ReadVec2(const nlohmann::json& j, const char* key, Vector2& out, bool& found) {
-  found = false;
-  auto it = j.find(key);
-  if (it != j.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
-    out = Vector2((*it)[0].get<float>(), (*it)[1].get<float>());
-    found = true;
-  }
-}
-}  // namespace
 
 RectTransform* RectTransform::Parent() const {
   SceneObject* p = m_owner ? m_owner->Parent() : nullptr;
@@ -188,34 +179,30 @@ void RectTransform::SetParent(SceneObject* parent, bool worldPositionStays, int 
 }
 
 void RectTransform::ReadJson(const nlohmann::json& rect) {
-  if (!rect.is_object()) return;
-  bool found = false;
+  if (!rect.is_object()) {
+    Json::Bad("rect", "an object");
+    return;
+  }
   Vector2 v;
-  ReadVec2(rect, "anchorMin", v, found);
-  if (found) SetAnchorMin(v);
-  ReadVec2(rect, "anchorMax", v, found);
-  if (found) SetAnchorMax(v);
-  ReadVec2(rect, "pivot", v, found);
-  if (found) SetPivot(v);
-  ReadVec2(rect, "sizeDelta", v, found);
-  if (found) SetSizeDelta(v);
-  ReadVec2(rect, "anchoredPosition", v, found);
-  if (found) SetAnchoredPosition(v);
-  ReadVec2(rect, "offsetMin", v, found);
-  if (found) SetOffsetMin(v);
-  ReadVec2(rect, "offsetMax", v, found);
-  if (found) SetOffsetMax(v);
-  auto s = rect.find("localScale");
-  if (s != rect.end()) {
+  if (Json::Read(rect, "anchorMin", v)) SetAnchorMin(v);
+  if (Json::Read(rect, "anchorMax", v)) SetAnchorMax(v);
+  if (Json::Read(rect, "pivot", v)) SetPivot(v);
+  if (Json::Read(rect, "sizeDelta", v)) SetSizeDelta(v);
+  if (Json::Read(rect, "anchoredPosition", v)) SetAnchoredPosition(v);
+  if (Json::Read(rect, "offsetMin", v)) SetOffsetMin(v);
+  if (Json::Read(rect, "offsetMax", v)) SetOffsetMax(v);
+  if (auto s = rect.find("localScale"); s != rect.end()) {
+    float uniform = 1.f;
+    Vector3 scale;
     if (s->is_number()) {
-      SetLocalScale(s->get<float>());
-    } else if (s->is_array() && s->size() >= 2 && (*s)[0].is_number() && (*s)[1].is_number()) {
-      float z = s->size() > 2 && (*s)[2].is_number() ? (*s)[2].get<float>() : 1.f;
-      SetLocalScale(Vector3((*s)[0].get<float>(), (*s)[1].get<float>(), z));
+      if (Json::ToFloat(*s, uniform)) SetLocalScale(uniform);
+      else Json::Bad("localScale", "a number or [x, y(, z)]");
+    } else if (Json::Read(rect, "localScale", scale)) {
+      SetLocalScale(scale);
     }
   }
-  auto r = rect.find("rotation");
-  if (r != rect.end() && r->is_number()) SetLocalRotationZ(r->get<float>());
+  float rotation = 0.f;
+  if (Json::Read(rect, "rotation", rotation)) SetLocalRotationZ(rotation);
 }
 
 void RectTransform::CopyFrom(const RectTransform& other) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/gui/JsonFields.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -20,6 +21,18 @@ std::unordered_map<std::string, std::shared_ptr<const json>>& Cache() {
 }
 
 constexpr int kMaxTemplateDepth = 16;
+// Children nest at most this deep within one document; the builder recurses per level.
+constexpr int kMaxChildDepth = 64;
+// Any value of a document nests at most this deep (fields of components included):
+// copying or comparing JSON recurses per level.
+constexpr int kMaxDocumentDepth = 256;
+
+// The node's "active" field, true when absent; a wrong shape is warned about.
+bool ActiveField(const json& node) {
+  bool active = true;
+  Json::Read(node, "active", active);
+  return active;
+}
 
 // Lets the components of one template's nodes look up the nodes they name. Nodes of
 // an embedded template belong to that template and were resolved with its own root.
@@ -37,10 +50,10 @@ void ResolveTemplate(SceneObject& root) {
 
 // Builds node under parent without activating anything; returns the new object.
 SceneObject* BuildInactive(const std::shared_ptr<const json>& doc, const json& node, SceneObject* parent,
-                           const std::string& resource, int depth, bool& ok);
+                           const std::string& resource, int depth, int level, bool& ok);
 
-SceneObject* BuildEmbedded(const json& node, SceneObject* parent, const std::string& resource, int depth, bool& ok) {
-  const std::string path = node["template"].get<std::string>();
+SceneObject* BuildEmbedded(const json& node, const std::string& path, SceneObject* parent, const std::string& resource,
+                           int depth, bool& ok) {
   if (depth >= kMaxTemplateDepth) {
     Log::Error("template \"" + resource + "\": templates nest too deep at \"" + path + "\"");
     ok = false;
@@ -53,32 +66,49 @@ SceneObject* BuildEmbedded(const json& node, SceneObject* parent, const std::str
     ok = false;
     return nullptr;
   }
-  SceneObject* o = BuildInactive(inner, *inner, parent, path, depth + 1, ok);
+  SceneObject* o = BuildInactive(inner, *inner, parent, path, depth + 1, 0, ok);
   if (!o) return nullptr;
   ResolveTemplate(*o);
-  if (auto n = node.find("name"); n != node.end() && n->is_string()) o->SetName(n->get<std::string>());
+  Json::FieldContext where("template \"" + resource + "\": node embedding \"" + path + "\"");
+  std::string name;
+  if (Json::Read(node, "name", name)) o->SetName(name);
   if (auto r = node.find("rect"); r != node.end()) o->Rect().ReadJson(*r);
   return o;
 }
 
 SceneObject* BuildInactive(const std::shared_ptr<const json>& doc, const json& node, SceneObject* parent,
-                           const std::string& resource, int depth, bool& ok) {
+                           const std::string& resource, int depth, int level, bool& ok) {
   if (!node.is_object()) {
     Log::Error("template \"" + resource + "\": a node is not a JSON object");
     ok = false;
     return nullptr;
   }
-  if (node.contains("template") && node["template"].is_string()) {
-    SceneObject* o = BuildEmbedded(node, parent, resource, depth, ok);
-    if (o && node.contains("active") && node["active"].is_boolean()) o->SetActive(node["active"].get<bool>());
-    return o;
+  if (level >= kMaxChildDepth) {
+    Log::Error("template \"" + resource + "\": children nest deeper than " + std::to_string(kMaxChildDepth) +
+               " levels under '" + (parent ? parent->Path() : std::string()) + "'; the rest is left out");
+    ok = false;
+    return nullptr;
   }
-  std::string name = node.value("name", std::string("Node"));
+  if (auto t = node.find("template"); t != node.end()) {
+    if (t->is_string()) {
+      // Built inactive like any node; the caller applies the embedding node's "active".
+      return BuildEmbedded(node, t->get<std::string>(), parent, resource, depth, ok);
+    }
+    Log::Warning("template \"" + resource + "\": field \"template\" should be a string; the node is built as a plain node");
+  }
+  std::string name = "Node";
+  {
+    Json::FieldContext where("template \"" + resource + "\": a node under '" + (parent ? parent->Path() : std::string()) + "'");
+    Json::Read(node, "name", name);
+  }
   SceneObject* o = SceneObject::Create(name, parent);
   // Inactive while building, so no component wakes before the tree is complete.
   o->SetActive(false);
   o->SetSourceNode(std::make_shared<SceneObject::Source>(SceneObject::Source{doc, &node, resource}));
-  if (auto r = node.find("rect"); r != node.end()) o->Rect().ReadJson(*r);
+  if (auto r = node.find("rect"); r != node.end()) {
+    Json::FieldContext where("template \"" + resource + "\": rect of '" + o->Path() + "'");
+    o->Rect().ReadJson(*r);
+  }
 
   if (auto children = node.find("children"); children != node.end()) {
     if (!children->is_array()) {
@@ -86,10 +116,10 @@ SceneObject* BuildInactive(const std::shared_ptr<const json>& doc, const json& n
       ok = false;
     } else {
       for (const json& child : *children) {
-        SceneObject* c = BuildInactive(doc, child, o, resource, depth, ok);
-        if (c && !(child.contains("active") && child["active"].is_boolean() && !child["active"].get<bool>())) {
-          c->SetActive(true);
-        }
+        SceneObject* c = BuildInactive(doc, child, o, resource, depth, level + 1, ok);
+        if (!c) continue;
+        Json::FieldContext where("template \"" + resource + "\": node '" + c->Path() + "'");
+        if (ActiveField(child)) c->SetActive(true);
       }
     }
   }
@@ -104,16 +134,18 @@ SceneObject* BuildInactive(const std::shared_ptr<const json>& doc, const json& n
           ok = false;
           continue;
         }
-        Component* c = ComponentRegistry::Add(o, cj["type"].get<std::string>());
+        const std::string& type = cj["type"].get_ref<const std::string&>();
+        Component* c = ComponentRegistry::Add(o, type);
         if (!c) {
           ok = false;
           continue;
         }
+        Json::FieldContext where("template \"" + resource + "\": " + type + " on '" + o->Path() + "'");
         try {
           c->Configure(cj);
         } catch (const std::exception& e) {
-          Log::Error("template \"" + resource + "\": bad fields for " + cj["type"].get<std::string>() + " on '" +
-                     o->Path() + "': " + e.what());
+          // A component that reads a field by hand may still throw; its other fields stand.
+          Log::Error("template \"" + resource + "\": bad fields for " + type + " on '" + o->Path() + "': " + e.what());
         }
       }
     }
@@ -132,9 +164,16 @@ std::shared_ptr<const json> NodeTree::LoadDocument(const std::string& resourcePa
     if (error) *error = readError;
     return nullptr;
   }
-  auto doc = std::make_shared<json>(json::parse(*text, nullptr, false));
-  if (doc->is_discarded()) {
-    std::string text2 = "\"" + resourcePath + "\" is not valid JSON";
+  bool tooDeep = false;
+  const json::parser_callback_t depthCheck = [&tooDeep](int depth, json::parse_event_t, json&) {
+    if (depth > kMaxDocumentDepth) tooDeep = true;
+    return !tooDeep;
+  };
+  auto doc = std::make_shared<json>(json::parse(*text, depthCheck, false));
+  if (doc->is_discarded() || tooDeep) {
+    std::string text2 = "\"" + resourcePath + "\" " +
+                        (tooDeep ? "nests deeper than " + std::to_string(kMaxDocumentDepth) + " levels"
+                                 : std::string("is not valid JSON"));
     Log::Error(text2);
     if (error) *error = text2;
     return nullptr;
@@ -147,11 +186,11 @@ std::shared_ptr<const json> NodeTree::LoadDocument(const std::string& resourcePa
 SceneObject* NodeTree::Build(const std::shared_ptr<const json>& document, const json& node, SceneObject* parent,
                              const std::string& resource) {
   bool ok = true;
-  SceneObject* root = BuildInactive(document, node, parent, resource, 0, ok);
+  SceneObject* root = BuildInactive(document, node, parent, resource, 0, 0, ok);
   if (!root) return nullptr;
   if (!root->SourceNode() || root->SourceNode()->document == document) ResolveTemplate(*root);
-  bool active = !(node.contains("active") && node["active"].is_boolean() && !node["active"].get<bool>());
-  root->SetActive(active);
+  Json::FieldContext where("template \"" + resource + "\": node '" + root->Path() + "'");
+  root->SetActive(ActiveField(node));
   return root;
 }
 

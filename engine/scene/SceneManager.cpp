@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/gui/JsonFields.h"
 #include "engine/scene/NodeTree.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -43,7 +44,10 @@ bool SceneManager::LoadSceneImmediate(const std::string& name) {
   SceneLoads().active = name;
   for (const auto& node : (*doc)["objects"]) {
     SceneObject* root = NodeTree::Build(doc, node, nullptr, "Scenes/" + name);
-    if (root && node.is_object() && node.value("dontDestroyOnLoad", false)) root->DontDestroyOnLoad();
+    if (!root) continue;
+    Json::FieldContext where("scene \"" + name + "\": object '" + root->Path() + "'");
+    bool survives = false;
+    if (Json::Read(node, "dontDestroyOnLoad", survives) && survives) root->DontDestroyOnLoad();
   }
   Log::Info("scene loaded: " + name);
   auto listeners = SceneLoads().listeners;  // a listener may add or remove listeners

@@ -364,8 +364,12 @@ bool UIAnimation::ReadCurve(const nlohmann::json& value, Engine::EaseCurve& out)
   if (!keys->is_array()) return false;
   std::vector<Engine::Keyframe> frames;
   for (const auto& key : *keys) {
-    if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) return false;
-    frames.push_back(Engine::Keyframe{key[0].get<float>(), key[1].get<float>()});
+    Engine::Keyframe frame{0.f, 0.f};
+    if (!key.is_array() || key.size() != 2 || !Engine::Json::ToFloat(key[0], frame.time) ||
+        !Engine::Json::ToFloat(key[1], frame.value)) {
+      return false;
+    }
+    frames.push_back(frame);
   }
   out = Engine::EaseCurve(std::move(frames), mode);
   return true;

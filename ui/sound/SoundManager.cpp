@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/gui/JsonFields.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/save/SaveManager.h"
 
@@ -59,8 +60,10 @@ void SoundManager::Configure(const nlohmann::json& fields) {
     if (auto p = entry.find("playAndLoopOnStart"); p != entry.end() && p->is_boolean()) {
       info.playAndLoopOnStart = p->get<bool>();
     }
-    if (auto v = entry.find("clipVolume"); v != entry.end() && v->is_number())
-      info.clipVolume = v->get<float>();
+    if (auto v = entry.find("clipVolume"); v != entry.end() && !Engine::Json::ToFloat(*v, info.clipVolume)) {
+      Engine::Log::Error(where + " (" + info.id + "): \"clipVolume\" must be a number; using 1");
+      info.clipVolume = 1.f;
+    }
     std::string clip;
     if (auto c = entry.find("audioClip"); c != entry.end() && c->is_string()) clip = c->get<std::string>();
     if (clip.empty()) Engine::Log::Error(where + " (" + info.id + ") has no \"audioClip\"; it plays nothing");

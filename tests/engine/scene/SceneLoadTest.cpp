@@ -122,6 +122,83 @@ TEST_F(SceneLoadTest, UnknownComponentAndBadTemplateAreLoggedNotFatal) {
   EXPECT_TRUE(Logged("resource not found: \"UI/Missing\""));
 }
 
+// Fields of the wrong type once threw out of the builder and ended the game.
+TEST_F(SceneLoadTest, FieldsOfTheWrongTypeWarnAndKeepTheirDefault) {
+  struct Case {
+    const char* scene;
+    const char* object;  // the object that must exist afterwards
+    const char* warning;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": 1}]})", "Node", "field \"name\" should be a string"},
+      {R"({"objects": [{"name": "K", "dontDestroyOnLoad": 1}]})", "K", "field \"dontDestroyOnLoad\" should be true or false"},
+      {R"({"objects": [{"name": "A", "active": "no"}]})", "A", "field \"active\" should be true or false"},
+      {R"({"objects": [{"name": "T", "template": 5}]})", "T", "field \"template\" should be a string"},
+      {R"({"objects": [{"name": "R", "rect": {"sizeDelta": "big", "pivot": [1e300, 0]}}]})", "R",
+       "field \"pivot\" should be [x, y]"},
+      {R"({"objects": [{"name": "S", "rect": {"localScale": [1, "x"]}}]})", "S", "field \"localScale\""},
+      {R"({"objects": [{"name": "P", "children": [{"name": [1], "active": 0}]}]})", "P/Node",
+       "field \"active\" should be true or false"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    const std::string name = "Odd" + std::to_string(++n);
+    Write("Scenes/" + name + ".json", c.scene);
+    ASSERT_TRUE(SceneManager::LoadSceneImmediate(name));
+    SceneObject* o = World::FindObject(std::string(c.object).substr(0, std::string(c.object).find('/')));
+    ASSERT_NE(o, nullptr);
+    if (std::string(c.object).find('/') != std::string::npos) {
+      ASSERT_NE(o->Find(std::string(c.object).substr(std::string(c.object).find('/') + 1)), nullptr);
+    }
+    EXPECT_TRUE(o->ActiveSelf());
+    EXPECT_TRUE(Logged(c.warning));
+    EXPECT_TRUE(Logged("scene \"" + name + "\"") || Logged("template \"Scenes/" + name + "\""));
+  }
+  // Wrong values left the defaults in place.
+  SceneObject* r = World::FindObject("R");
+  ASSERT_EQ(r, nullptr);  // replaced by the later scenes
+  Write("Scenes/Rect.json", R"({"objects": [{"name": "R", "rect": {"sizeDelta": "big", "pivot": [1e300, 0]}}]})");
+  ASSERT_TRUE(SceneManager::LoadSceneImmediate("Rect"));
+  r = World::FindObject("R");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Rect().Pivot(), Vector2(0.5f, 0.5f));
+  Write("Scenes/Keep.json", R"({"objects": [{"name": "K", "dontDestroyOnLoad": 1}]})");
+  ASSERT_TRUE(SceneManager::LoadSceneImmediate("Keep"));
+  Ref<SceneObject> k = World::FindObject("K");
+  ASSERT_TRUE(SceneManager::LoadSceneImmediate("Rect"));
+  EXPECT_FALSE(k);  // not kept alive by a field that was not true
+}
+
+TEST_F(SceneLoadTest, DeepNestingIsRefusedWithAClearError) {
+  // Children deeper than the builder allows: the tree is cut there, the rest stands.
+  std::string deep;
+  for (int i = 0; i < 100; ++i) deep += R"({"name": "L", "children": [)";
+  deep += R"({"name": "Leaf"})";
+  for (int i = 0; i < 100; ++i) deep += "]}";
+  Write("UI/Deep.json", deep);
+  SceneObject* root = NodeTree::Instantiate("UI/Deep", nullptr);
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(Logged("children nest deeper than"));
+  int levels = 1;
+  for (SceneObject* o = root; o->ChildCount() > 0; o = o->Children()[0]) ++levels;
+  EXPECT_GT(levels, 10);
+  EXPECT_LT(levels, 100);
+
+  // A document far deeper than any node tree (a stack overflow once) is refused whole.
+  std::string arrays(50000, '[');
+  arrays += std::string(50000, ']');
+  Write("UI/Arrays.json", R"({"name": "A", "components": [{"type": "Counter", "label": )" + arrays + "}]}");
+  EXPECT_EQ(NodeTree::Instantiate("UI/Arrays", nullptr), nullptr);
+  EXPECT_TRUE(Logged("\"UI/Arrays\" nests deeper than"));
+  std::string children;
+  for (int i = 0; i < 20000; ++i) children += R"({"children": [)";
+  for (int i = 0; i < 20000; ++i) children += "]}";
+  Write("Scenes/Deep.json", R"({"objects": [)" + children + "]}");
+  EXPECT_FALSE(SceneManager::LoadSceneImmediate("Deep"));
+  EXPECT_TRUE(Logged("Scene 'Deep' couldn't be loaded: \"Scenes/Deep\" nests deeper than"));
+}
+
 TEST_F(SceneLoadTest, MessagesArriveInPostingOrderBetweenFrames) {
   std::vector<std::string> log;
   for (const char* name : {"HostA", "HostB"}) {
