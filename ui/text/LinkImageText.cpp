@@ -1,33 +1,29 @@
 #include "ui/text/LinkImageText.h"
 
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "engine/core/Log.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/JsonFields.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/util/Number.h"
+#include "ui/text/LinkTags.h"
 
 namespace Tessera {
 namespace {
 
-const std::regex& QuadPattern() {
-  static const std::regex pattern(
-      R"re(<quad name="([\s\S]+?)" width=(\d*\.?\d+%?) offset=(\-?\d*\.?\d+%?)></quad>)re");
-  return pattern;
-}
+// A picture is at most this many font sizes wide or offset; beyond it the amount is
+// taken as written by mistake and counts as 0.
+constexpr double MAX_AMOUNT = 1000.0;
 
 // "1.5" -> 1.5, "150%" -> 1.5; share tells which form it was.
-float ParseAmount(const std::string& text, bool& share) {
+float ParseAmount(std::string_view text, bool& share) {
   share = !text.empty() && text.back() == '%';
-  float v = 0.f;
-  try {
-    v = std::stof(share ? text.substr(0, text.size() - 1) : text);
-  } catch (const std::exception&) {
-    v = 0.f;  // the pattern only lets numbers through; keep a bad one harmless
-  }
-  return share ? v / 100.f : v;
+  if (share) text.remove_suffix(1);
+  const double limit = share ? MAX_AMOUNT * 100.0 : MAX_AMOUNT;
+  const double v = Engine::Number::ParseDouble(text, -limit, limit).value_or(0.0);
+  return static_cast<float>(share ? v / 100.0 : v);
 }
 
 // U+FFFC in UTF-8: takes up room, never drawn.
@@ -38,22 +34,19 @@ constexpr const char* PLACEHOLDER_UTF8 = "\xEF\xBF\xBC";
 void LinkImageText::RewriteBeforeLinks(std::string_view text, std::string& out) {
   m_quads.clear();
   out.clear();
-  const std::string source(text);
   std::size_t copied = 0;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), QuadPattern());
-       it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
-    out.append(source, copied, static_cast<std::size_t>(m.position(0)) - copied);
-    copied = static_cast<std::size_t>(m.position(0) + m.length(0));
+  for (auto tag = LinkTags::FindQuad(text, 0); tag; tag = LinkTags::FindQuad(text, copied)) {
+    out.append(text.substr(copied, tag->begin - copied));
+    copied = tag->end;
     Quad q;
-    q.name = m.str(1);
+    q.name = tag->name;
     bool share = false;
-    q.width = ParseAmount(m.str(2), share);
-    q.offset = ParseAmount(m.str(3), q.offsetIsShare);
+    q.width = ParseAmount(tag->width, share);
+    q.offset = ParseAmount(tag->offset, q.offsetIsShare);
     m_quads.push_back(std::move(q));
     out += PLACEHOLDER_UTF8;
   }
-  out.append(source, copied, std::string::npos);
+  out.append(text.substr(copied));
 }
 
 void LinkImageText::AfterParse(std::vector<Engine::RichChar>& chars) {

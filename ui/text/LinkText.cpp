@@ -4,21 +4,15 @@
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "engine/gui/Canvas.h"
 #include "engine/gui/JsonFields.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/text/LinkTags.h"
 
 namespace Tessera {
 namespace {
-
-// "<a href=NAME>WORDS</a>"; the words may span lines.
-const std::regex& HrefPattern() {
-  static const std::regex pattern(R"(<a href=([^>\n\s]+)>([\s\S]*?)(</a>))");
-  return pattern;
-}
 
 std::string HexRgba(const Engine::Color& c) {
   auto byte = [](float f) { return static_cast<unsigned>(std::lround(std::clamp(f, 0.f, 1.f) * 255.f)); };
@@ -57,14 +51,13 @@ std::string_view LinkText::LayoutMarkup() {
   m_HrefInfos.clear();
   const std::string colorOpen = needLinkTextColor ? "<color=#" + HexRgba(linkTextColor) + ">" : std::string();
   std::size_t copied = 0;
-  for (auto it = std::sregex_iterator(m_source.begin(), m_source.end(), HrefPattern());
-       it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
-    m_markup.append(m_source, copied, static_cast<std::size_t>(m.position(0)) - copied);
-    copied = static_cast<std::size_t>(m.position(0) + m.length(0));
+  const std::string_view source = m_source;
+  for (auto tag = LinkTags::FindHref(source, 0); tag; tag = LinkTags::FindHref(source, copied)) {
+    m_markup.append(source.substr(copied, tag->begin - copied));
+    copied = tag->end;
     HrefInfo info;
-    info.name = m.str(1);
-    std::string words = m.str(2);
+    info.name = tag->name;
+    std::string words(tag->words);
     if (auto at = words.find(ADD_UNDERLINE_DISTANCE); at != std::string::npos) {
       words.erase(at, std::char_traits<char>::length(ADD_UNDERLINE_DISTANCE));
       info.isAddUnderLineDistance = true;

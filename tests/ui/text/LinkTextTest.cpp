@@ -142,6 +142,17 @@ TEST_F(LinkTextTest, InlinePicturesTakeTheRoomOfTheirTagsAndShowTheirSprite) {
   EXPECT_FALSE(missing->Owner()->ActiveSelf());
 }
 
+// The tags were once matched by a recursive pattern that overflowed the stack here.
+TEST_F(LinkTextTest, AHundredThousandCharacterLinkIsLaidOut) {
+  std::string words;
+  while (words.size() < 100000) words += "word ";
+  LinkText* text = MakeText("<a href=long>" + words + "</a> end");
+  const auto& links = text->HrefInfos();
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0].name, "long");
+  EXPECT_EQ(text->LayoutText().find("<a href"), std::string::npos);
+}
+
 TEST_F(LinkTextTest, LetterSpacingMovesEachCharacterByItsPlaceInItsLine) {
   LinkText* plain = MakeText("abc\nde");
   LinkText* spaced = MakeText("abc\nde");
