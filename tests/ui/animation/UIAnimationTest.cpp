@@ -264,8 +264,9 @@ TEST_F(UIAnimationTest, ConfiguredOnASceneObjectItPlaysWhenItStarts) {
   Engine::SceneObject* pulse = Engine::NodeTree::Build(doc, *doc, nullptr, "test");
   Step(2);
   EXPECT_FLOAT_EQ(pulse->GetComponent<Engine::CanvasGroup>()->Alpha(), 0.5f);
-  Step(4);
-  EXPECT_FLOAT_EQ(pulse->GetComponent<Engine::CanvasGroup>()->Alpha(), 0.25f + 0.5f * 0.5f);
+  // A quarter into the second pass: on its way back down (a Repeat would be at 0.375).
+  Step(3);
+  EXPECT_FLOAT_EQ(pulse->GetComponent<Engine::CanvasGroup>()->Alpha(), 0.75f - 0.5f * 0.25f);
 }
 
 }  // namespace

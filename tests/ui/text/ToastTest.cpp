@@ -35,10 +35,11 @@ TEST_F(ToastTest, ASecondToastReplacesTheTextAndRestartsTheTwoSeconds) {
 TEST_F(ToastTest, KeysComeFromTheMessageTableAndAnEmptyKeyShowsNothing) {
   toast()->Open("");
   EXPECT_EQ(UIMgr::GetState<Toast>(), EViewState::None);
-  toast()->Open("GO");
-  EXPECT_EQ(Shown(), "GO");
+  // A key whose message differs from it, so showing the key itself would fail.
+  toast()->Open("DAILY_REWARDS");
+  EXPECT_EQ(Shown(), "Daily Rewards");
   toast()->Open("");
-  EXPECT_EQ(Shown(), "GO");
+  EXPECT_EQ(Shown(), "Daily Rewards");
 }
 
 TEST_F(ToastTest, ThePanelGrowsWithTheText) {
