@@ -1,5 +1,4 @@
 #include "app/Program.h"
-#include "engine/gui/CanvasGroup.h"
 #include "engine/gui/UiComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/save/SaveManager.h"
@@ -13,32 +12,14 @@
 #include "puzzle/Tile.h"
 #include "puzzle/lab/PuzzleLab.h"
 #include "ui/animation/UIAnimation.h"
-#include "ui/pools/ObjectPool.h"
 #include "ui/sound/ButtonSound.h"
 #include "ui/sound/SoundManager.h"
 
 namespace Desktop {
-namespace {
-
-// Canvas-group pools reach the UI engine's CanvasGroup through this binding.
-Engine::Component* GetOrAddCanvasGroup(Engine::SceneObject* copy) {
-  auto* group = copy->GetComponent<Engine::CanvasGroup>();
-  return group ? group : copy->AddComponent<Engine::CanvasGroup>();
-}
-
-void SetCanvasGroup(Engine::Component* component, float alpha, bool interactable, bool blocksRaycasts) {
-  auto* group = static_cast<Engine::CanvasGroup*>(component);
-  group->SetAlpha(alpha);
-  group->interactable = interactable;
-  group->blocksRaycasts = blocksRaycasts;
-}
-
-}  // namespace
 
 void RegisterAllTypes() {
   using Engine::ComponentRegistry;
   Engine::RegisterUiComponents();
-  Tessera::ObjectPool::SetCanvasGroupBinding({&GetOrAddCanvasGroup, &SetCanvasGroup});
   ComponentRegistry::Register<Tessera::SaveManager>("SaveManager");
   ComponentRegistry::Register<Tessera::SoundManager>("SoundManager");
   ComponentRegistry::Register<Tessera::ButtonSound>("ButtonSound");

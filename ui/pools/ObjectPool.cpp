@@ -1,29 +1,25 @@
 #include "ui/pools/ObjectPool.h"
 
-#include <cassert>
-
 #include "engine/core/Log.h"
+#include "engine/gui/CanvasGroup.h"
 #include "engine/scene/NodeTree.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Tessera {
 namespace {
-PoolCanvasGroupBinding g_canvasGroups;
+
+void SetGroup(Engine::CanvasGroup* group, bool shown) {
+  if (!group) return;
+  group->SetAlpha(shown ? 1.f : 0.f);
+  group->interactable = shown;
+  group->blocksRaycasts = shown;
 }
 
-void ObjectPool::SetCanvasGroupBinding(PoolCanvasGroupBinding binding) {
-  g_canvasGroups = binding;
-}
+}  // namespace
 
 ObjectPool::ObjectPool(Engine::SceneObject* objectTemplate_, int initialSize, Engine::SceneObject* parent_,
                        PoolBehaviour poolBehaviour_)
     : objectTemplate(objectTemplate_), parent(parent_), poolBehaviour(poolBehaviour_) {
-  if (poolBehaviour == PoolBehaviour::CanvasGroup && (!g_canvasGroups.getOrAdd || !g_canvasGroups.set)) {
-    assert(!"ObjectPool::SetCanvasGroupBinding must run at start-up");
-    Engine::Log::Error(
-        "[ObjectPool] CanvasGroup pools need ObjectPool::SetCanvasGroupBinding; parking by deactivating");
-    poolBehaviour = PoolBehaviour::SceneObject;
-  }
   poolObjects.reserve(initialSize > 0 ? static_cast<std::size_t>(initialSize) : 0);
   for (int i = 0; i < initialSize; ++i) CreateObject();
 }
@@ -42,7 +38,11 @@ PoolObject* ObjectPool::CreateObject() {
   }
   auto* marker = copy->AddComponent<PoolObject>();
   marker->pool = this;
-  if (poolBehaviour == PoolBehaviour::CanvasGroup) marker->canvasGroup = g_canvasGroups.getOrAdd(copy);
+  marker->slot = poolObjects.size();
+  if (poolBehaviour == PoolBehaviour::CanvasGroup) {
+    auto* group = copy->GetComponent<Engine::CanvasGroup>();
+    marker->canvasGroup = group ? group : copy->AddComponent<Engine::CanvasGroup>();
+  }
   poolObjects.emplace_back(marker);
   Park(marker);
   return marker;
@@ -53,24 +53,41 @@ Engine::SceneObject* ObjectPool::GetObject() {
   return GetObject(instantiated);
 }
 
+PoolObject* ObjectPool::TakeParked() {
+  for (;;) {
+    const std::size_t slot = m_parked.First();
+    if (slot == FreeSlots::NONE) return nullptr;
+    if (PoolObject* marker = poolObjects[slot].Get()) {
+      m_parked.Remove(slot);
+      return marker;
+    }
+    // A parked copy was destroyed from outside: it is no copy any more.
+    ForgetDestroyedCopies();
+  }
+}
+
+void ObjectPool::ForgetDestroyedCopies() {
+  std::size_t kept = 0;
+  for (auto& ref : poolObjects) {
+    if (PoolObject* marker = ref.Get()) {
+      marker->slot = kept;
+      poolObjects[kept++] = ref;
+    }
+  }
+  poolObjects.resize(kept);
+  m_parked.Clear();
+  for (auto& ref : poolObjects) {
+    if (PoolObject* marker = ref.Get(); marker->isInPool) m_parked.Add(marker->slot);
+  }
+}
+
 Engine::SceneObject* ObjectPool::GetObject(bool& instantiated) {
   instantiated = false;
-  PoolObject* found = nullptr;
-  for (std::size_t i = 0; i < poolObjects.size();) {
-    PoolObject* marker = poolObjects[i].Get();
-    if (!marker) {  // its copy was destroyed from outside: it is no copy any more
-      poolObjects.erase(poolObjects.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
-    }
-    if (marker->isInPool) {
-      found = marker;
-      break;
-    }
-    ++i;
-  }
+  PoolObject* found = TakeParked();
   if (!found) {
     found = CreateObject();
     if (!found) return nullptr;
+    m_parked.Remove(found->slot);
     instantiated = true;
   }
   Show(found);
@@ -91,7 +108,7 @@ Engine::SceneObject* ObjectPool::GetObject(Engine::SceneObject* newParent, bool&
 
 void ObjectPool::Show(PoolObject* marker) {
   if (poolBehaviour == PoolBehaviour::CanvasGroup) {
-    if (Engine::Component* group = marker->canvasGroup.Get()) g_canvasGroups.set(group, 1.f, true, true);
+    SetGroup(marker->canvasGroup.Get(), true);
   } else {
     marker->Owner()->SetActive(true);
   }
@@ -101,16 +118,18 @@ void ObjectPool::Park(PoolObject* marker) {
   Engine::SceneObject* copy = marker->Owner();
   if (copy->Parent() != parent.Get()) copy->SetParent(parent.Get());
   if (poolBehaviour == PoolBehaviour::CanvasGroup) {
-    if (Engine::Component* group = marker->canvasGroup.Get()) g_canvasGroups.set(group, 0.f, false, false);
+    SetGroup(marker->canvasGroup.Get(), false);
   } else {
     copy->SetActive(false);
   }
   marker->isInPool = true;
+  m_parked.Add(marker->slot);
 }
 
 void ObjectPool::ReturnObjectToPool(PoolObject* poolObject) {
   if (!poolObject) return;
-  assert(poolObject->pool == this && "a copy goes back to the pool that made it");
+  ENGINE_FAIL_IF(poolObject->pool != this, , "[ObjectPool] ReturnObjectToPool: ", poolObject->Owner()->Name(),
+                 " is a copy of another pool");
   Park(poolObject);
 }
 
@@ -147,6 +166,7 @@ void ObjectPool::DestroyAllObjects() {
     }
   }
   poolObjects.clear();
+  m_parked.Clear();
 }
 
 Engine::SceneObject* ObjectPool::CreatePoolContainer(Engine::SceneObject* containerParent,

@@ -5,6 +5,10 @@
 // (SceneObject pools) or, when it must keep its layout alive, made invisible and
 // untouchable through its canvas group (CanvasGroup pools).
 //
+// Taking and parking a copy cost the same however large the pool has grown: the pool
+// keeps the slots of its parked copies in a FreeSlots set, so it never scans its copies
+// for a parked one (a board of a thousand cells takes a thousand copies per start).
+//
 // Owned by the component that made it, which must outlive the pool's use. Copies
 // outlive their pool as plain objects: a destroyed pool's copies belong to no pool.
 // Templates are copied with NodeTree::Clone, so they must come from a template file
@@ -14,22 +18,14 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "ui/pools/FreeSlots.h"
 #include "ui/pools/PoolObject.h"
 
 namespace Engine {
 class SceneObject;
-class Component;
 }  // namespace Engine
 
 namespace Tessera {
-
-// How CanvasGroup pools reach a copy's canvas group, bound once at start-up to the UI
-// engine's CanvasGroup (the pool itself knows no UI types).
-struct PoolCanvasGroupBinding {
-  // The copy's canvas group, added when it has none.
-  Engine::Component* (*getOrAdd)(Engine::SceneObject* copy) = nullptr;
-  void (*set)(Engine::Component* canvasGroup, float alpha, bool interactable, bool blocksRaycasts) = nullptr;
-};
 
 class ObjectPool {
  public:
@@ -65,14 +61,16 @@ class ObjectPool {
   static Engine::SceneObject* CreatePoolContainer(Engine::SceneObject* containerParent,
                                                   const std::string& name);
 
-  static void SetCanvasGroupBinding(PoolCanvasGroupBinding binding);
-
   const std::vector<Engine::Ref<PoolObject>>& PoolObjects() const { return poolObjects; }
   Engine::SceneObject* Parent() const { return parent.Get(); }
   PoolBehaviour Behaviour() const { return poolBehaviour; }
 
  private:
   PoolObject* CreateObject();
+  // The earliest-made parked copy, or null.
+  PoolObject* TakeParked();
+  // Drops the markers of copies destroyed from outside and renumbers the slots.
+  void ForgetDestroyedCopies();
   void Park(PoolObject* marker);
   void Show(PoolObject* marker);
 
@@ -80,6 +78,7 @@ class ObjectPool {
   std::vector<Engine::Ref<PoolObject>> poolObjects;
   Engine::Ref<Engine::SceneObject> parent;
   PoolBehaviour poolBehaviour;
+  FreeSlots m_parked;  // positions in poolObjects of the parked copies
 };
 
 }  // namespace Tessera

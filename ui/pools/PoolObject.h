@@ -1,7 +1,10 @@
 // PoolObject: the marker every copy made by an ObjectPool carries: which pool made it
 // and whether it is parked. Added by the pool; never configured from content.
 #pragma once
+#include <cstddef>
+
 #include "engine/core/Object.h"
+#include "engine/gui/CanvasGroup.h"
 #include "engine/scene/Component.h"
 
 namespace Tessera {
@@ -16,7 +19,9 @@ class PoolObject : public Engine::Component {
   // The owning pool; null once that pool is gone (the copy then belongs to no pool).
   ObjectPool* pool = nullptr;
   // The copy's canvas group (CanvasGroup pools only).
-  Engine::Ref<Engine::Component> canvasGroup;
+  Engine::Ref<Engine::CanvasGroup> canvasGroup;
+  // Its position in the pool's list of copies (kept by the pool).
+  std::size_t slot = 0;
 };
 
 }  // namespace Tessera

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/gui/CanvasGroup.h"
+#include "engine/gui/UiComponents.h"
 #include "engine/scene/NodeTree.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
@@ -14,34 +15,14 @@
 namespace Tessera {
 namespace {
 
+using Engine::CanvasGroup;
 using Engine::SceneObject;
-
-// Stands in for the UI engine's canvas group behind the binding.
-class FakeCanvasGroup : public Engine::Component {
- public:
-  float alpha = 1.f;
-  bool interactable = true;
-  bool blocksRaycasts = true;
-};
-
-const PoolCanvasGroupBinding kFakeBinding{
-    [](SceneObject* copy) -> Engine::Component* {
-      auto* group = copy->GetComponent<FakeCanvasGroup>();
-      return group ? group : copy->AddComponent<FakeCanvasGroup>();
-    },
-    [](Engine::Component* group, float alpha, bool interactable, bool blocks) {
-      auto* g = static_cast<FakeCanvasGroup*>(group);
-      g->alpha = alpha;
-      g->interactable = interactable;
-      g->blocksRaycasts = blocks;
-    }};
 
 class ObjectPoolTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    Engine::ComponentRegistry::Register<FakeCanvasGroup>("FakeCanvasGroup");
-    ObjectPool::SetCanvasGroupBinding(kFakeBinding);
+    Engine::RegisterUiComponents();
     root = SceneObject::Create("Board");
     tile = Build(R"({"name": "Tile", "children": [{"name": "Icon"}]})");
     container = ObjectPool::CreatePoolContainer(root, "TilePool");
@@ -98,6 +79,23 @@ TEST_F(ObjectPoolTest, EarliestParkedCopyComesFirstAndMovesWithItsLocalPlacement
   EXPECT_EQ(earlier->Rect().AnchoredPosition(), (Engine::Vector2{30.f, -40.f}));
 }
 
+TEST_F(ObjectPoolTest, TheEarliestMadeParkedCopyComesFirstWhateverOrderTheyCameBackIn) {
+  ObjectPool pool(tile, 0, container);
+  SceneObject* row = SceneObject::Create("Row", root);
+  std::vector<SceneObject*> made;
+  for (int i = 0; i < 5; ++i) made.push_back(pool.GetObject(row));
+  for (int i : {3, 1, 4}) ObjectPool::ReturnObjectToPool(made[static_cast<std::size_t>(i)]);
+  ObjectPool::ReturnObjectToPool(made[1]);  // twice: still one parked copy
+  bool instantiated = true;
+  for (int i : {1, 3, 4}) {
+    EXPECT_EQ(pool.GetObject(row, instantiated), made[static_cast<std::size_t>(i)]);
+    EXPECT_FALSE(instantiated);
+  }
+  EXPECT_NE(pool.GetObject(row, instantiated), nullptr);
+  EXPECT_TRUE(instantiated) << "every copy was in use";
+  EXPECT_EQ(pool.PoolObjects().size(), 6u);
+}
+
 TEST_F(ObjectPoolTest, ReturnChildObjectsParksLastChildFirstAndEmptiesTheParent) {
   ObjectPool pool(tile, 0, container);
   SceneObject* row = SceneObject::Create("Row", root);
@@ -121,28 +119,30 @@ TEST_F(ObjectPoolTest, ObjectOfNoPoolIsOnlyWarnedAbout) {
 }
 
 TEST_F(ObjectPoolTest, CanvasGroupPoolParksVisiblyDeadCopiesThatStayActive) {
-  SceneObject* icon = Build(R"({"name": "FlyCoin", "components": [{"type": "FakeCanvasGroup"}]})");
+  SceneObject* icon = Build(R"({"name": "FlyCoin", "components": [{"type": "CanvasGroup"}]})");
   SceneObject* layer = SceneObject::Create("FlyLayer", root);  // an active parent: layout stays alive
   ObjectPool pool(icon, 1, layer, ObjectPool::PoolBehaviour::CanvasGroup);
   SceneObject* copy = layer->Child(0);
-  std::vector<FakeCanvasGroup*> groups;
+  std::vector<CanvasGroup*> groups;
   copy->GetComponents(groups);
   ASSERT_EQ(groups.size(), 1u);  // its own group is used, not a second one
+  EXPECT_EQ(copy->GetComponent<PoolObject>()->canvasGroup.Get(), groups[0]);
   EXPECT_TRUE(copy->ActiveInHierarchy());
-  EXPECT_EQ(groups[0]->alpha, 0.f);
+  EXPECT_EQ(groups[0]->Alpha(), 0.f);
   EXPECT_FALSE(groups[0]->interactable);
   EXPECT_FALSE(groups[0]->blocksRaycasts);
+  EXPECT_FALSE(CanvasGroup::AllowsRaycasts(copy)) << "a parked copy takes no touches";
 
   EXPECT_EQ(pool.GetObject(), copy);
-  EXPECT_EQ(groups[0]->alpha, 1.f);
+  EXPECT_EQ(groups[0]->Alpha(), 1.f);
   EXPECT_TRUE(groups[0]->interactable);
   EXPECT_TRUE(groups[0]->blocksRaycasts);
 
   // A template without a group gets one on each copy.
   ObjectPool plain(tile, 1, layer, ObjectPool::PoolBehaviour::CanvasGroup);
-  auto* added = plain.PoolObjects()[0]->Owner()->GetComponent<FakeCanvasGroup>();
+  auto* added = plain.PoolObjects()[0]->Owner()->GetComponent<CanvasGroup>();
   ASSERT_NE(added, nullptr);
-  EXPECT_EQ(added->alpha, 0.f);
+  EXPECT_EQ(added->Alpha(), 0.f);
 }
 
 TEST_F(ObjectPoolTest, ReturnAllParksEverythingAndDestroyAllStartsOver) {
