@@ -1,8 +1,10 @@
 // The puzzle board in the headless puzzle lab:
 //  - BM_StartLevel: levels started back to back (parse, SetupLevel, the first frame) on a
-//    10 x 10 square, a 12 x 12 hexagon and a 16 x 8 triangle board: time and heap
-//    allocations per start once the board's pools have grown (shape containers, tray
-//    markers and the level's own data are made per level by design).
+//    10 x 10 square, a 12 x 12 hexagon, a 16 x 8 triangle and a large 32 x 32 square
+//    board: time per start and per cell, and heap allocations per start once the board's
+//    pools have grown (shape containers, tray markers and the level's own data are made
+//    per level by design). The time per cell stays flat as boards grow: starting a
+//    level is linear in its cells.
 //  - BM_DragFrame: one frame while a shape is dragged over a full board (the pointer
 //    moves every frame, so the shape follows, the drop cell is searched and the preview
 //    moves or hides): time and allocations per frame, none in steady state.
@@ -96,7 +98,7 @@ Vector2 Screen(const Engine::RectTransform& rect) {
 
 const std::string& Text(int kind) {
   static const std::string texts[] = {BoardText(0, 10, 10, 5), BoardText(2, 12, 12, 4),
-                                      BoardText(1, 16, 8, 4)};
+                                      BoardText(1, 16, 8, 4), BoardText(0, 32, 32, 8)};
   return texts[kind];
 }
 
@@ -122,11 +124,20 @@ void BM_StartLevel(benchmark::State& state) {
   }
   const std::uint64_t allocs = Bench::AllocationCount() - before;
   state.counters["allocs_per_start"] = static_cast<double>(allocs) / static_cast<double>(starts ? starts : 1);
-  state.counters["cells"] =
-      static_cast<double>(lab.Board().gridTiles.size() * lab.Board().gridTiles[0].size());
+  const double cells = static_cast<double>(lab.Board().gridTiles.size() * lab.Board().gridTiles[0].size());
+  state.counters["cells"] = cells;
   state.counters["shapes"] = static_cast<double>(lab.Board().shapeObjects.size());
+  // Seconds per cell (shown scaled, e.g. 1.2u): the figure that must not grow with the board.
+  state.counters["time_per_cell"] = benchmark::Counter(cells * static_cast<double>(starts),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_StartLevel)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"board"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartLevel)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->ArgNames({"board"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DragFrame(benchmark::State& state) {
   Lab lab;

@@ -40,6 +40,12 @@ struct EdgeNeighbours {
 
 EdgeNeighbours GetEdgeNeighbours(const BoardGeometry& board, CellPos cell);
 
+// The board kinds there are (a level file may name any number as its kind).
+inline bool IsKnownBoardKind(LevelData::LevelType type) {
+  return type == LevelData::LevelType::Square || type == LevelData::LevelType::Triangle ||
+         type == LevelData::LevelType::Hexagon;
+}
+
 // On triangle boards the cell (x, y) is upside down when x + y is odd.
 inline bool IsFlippedTriangleCell(CellPos c) {
   return (c.x + c.y) % 2 != 0;

@@ -8,12 +8,17 @@ using Engine::Vector2;
 using LevelType = LevelData::LevelType;
 
 Containers SizeAndPositionContainers(Vector2 boardSize, float spaceBetweenContainers) {
-  const float w = boardSize.x, h = boardSize.y;
+  const float w = std::max(boardSize.x, 0.f), h = std::max(boardSize.y, 0.f);
+  // Grid area and tray share what the gap leaves; a board tall enough gets the square as
+  // wide as itself and the tray the rest.
+  const float shared = std::max(h - spaceBetweenContainers, 0.f);
+  const float tray = std::max(shared - w, shared * MIN_TRAY_SHARE);
+  const float side = shared - tray;
   Containers c;
-  c.gridSize = Vector2(w, w);
-  c.gridPosition = Vector2(0.f, h / 2.f - w / 2.f);
-  c.trayHeight = h - spaceBetweenContainers - w;
-  c.trayPosition = Vector2(0.f, c.trayHeight / 2.f - h / 2.f);
+  c.gridSize = Vector2(side, side);
+  c.gridPosition = Vector2(0.f, h / 2.f - side / 2.f);
+  c.trayHeight = tray;
+  c.trayPosition = Vector2(0.f, tray / 2.f - h / 2.f);
   return c;
 }
 
@@ -131,8 +136,9 @@ TrayGrid GetTrayGrid(int shapeCount, int shapesInRow) {
 
 Vector2 GetTrayCellSize(TrayGrid grid, Vector2 panelSize, Vector2 spacing, const TrayPadding& padding) {
   const float columns = static_cast<float>(grid.columns), rows = static_cast<float>(grid.rows);
-  return Vector2((panelSize.x - spacing.x * (columns - 1.f) - padding.left - padding.right) / columns,
-                 (panelSize.y - spacing.y * (rows - 1.f) - padding.top - padding.bottom) / rows);
+  return Vector2(
+      std::max((panelSize.x - spacing.x * (columns - 1.f) - padding.left - padding.right) / columns, 0.f),
+      std::max((panelSize.y - spacing.y * (rows - 1.f) - padding.top - padding.bottom) / rows, 0.f));
 }
 
 void LayoutShapeTiles(const BoardGeometry& board, const LevelData::Shape& shape, Vector2 tileSize,
@@ -193,8 +199,16 @@ void LayoutShapeTiles(const BoardGeometry& board, const LevelData::Shape& shape,
 
 float TrayScale(Vector2 containerSize, Vector2 cellSize) {
   const float sw = containerSize.x, sh = containerSize.y, cw = cellSize.x, ch = cellSize.y;
+  if (sw <= 0.f || sh <= 0.f || cw <= 0.f || ch <= 0.f) return 0.f;
   if (sw - cw <= sh - ch) return ch / sh;
   return cw / sw;
+}
+
+void LayOutBoard(const LevelData& level, Vector2 boardSize, const BoardSettings& settings, BoardPlan& out) {
+  out.containers = SizeAndPositionContainers(boardSize, settings.spaceBetweenContainers);
+  out.tileSize = GetTileSize(BoardGeometry::Of(level), out.containers.gridSize, settings.maxCellSize);
+  out.tray = GetTrayGrid(static_cast<int>(level.Shapes().size()), settings.shapesInRow);
+  LayoutGridCells(level, out.tileSize, out.cells);
 }
 
 }  // namespace Tessera::Blocks::BoardLayout

@@ -5,10 +5,10 @@
 // tiles of a shape sit inside its own container.
 //
 // Units are UI units with y up; positions are anchored positions from the parent's
-// centre. The board component (GameArea) lays itself out with these, and tessera-tool
-// prints the same numbers, so a designer can check a board without running the game.
-// The float constants are the exact values the board has always used, so layouts
-// stay pixel-identical across builds.
+// centre. LayOutBoard puts the pieces together: the board component (GameArea) builds
+// itself from its plan, and tessera-tool prints that very plan, so a designer can check
+// a board without running the game. The float constants are the exact values the board
+// has always used, so layouts stay pixel-identical across builds.
 #pragma once
 #include <vector>
 
@@ -24,7 +24,16 @@ inline constexpr float TWO_OVER_SQRT3 = 1.1547005f;  // its inverse
 inline constexpr float FOUR_THIRDS = 1.3333334f;     // hexagon rows overlap by a quarter
 inline constexpr float MAX_FLOAT = 3.4028235e38f;
 
-// The grid area (a square as wide as the board, at its top) and the tray below it.
+// The cell size limit when the configuration gives none (the prefab's, the tool's default).
+inline constexpr int DEFAULT_MAX_CELL_SIZE = 200;
+// The least share of the board's height (less the gap) that the tray keeps. A board
+// area wider than tall (a landscape window) would otherwise leave the tray no height,
+// or less than none; the grid area then shrinks to the square that fits above the tray.
+inline constexpr float MIN_TRAY_SHARE = 1.f / 3.f;
+
+// The grid area (a square as wide as the board, at its top) and the tray below it. Both
+// always lie inside the board: when the board is too low for a square as wide as it,
+// the tray keeps MIN_TRAY_SHARE of the height and the square is as high as what is left.
 struct Containers {
   Engine::Vector2 gridSize;
   Engine::Vector2 gridPosition;
@@ -73,7 +82,8 @@ TrayGrid GetTrayGrid(int shapeCount, int shapesInRow);
 struct TrayPadding {
   float left = 0.f, right = 0.f, top = 0.f, bottom = 0.f;
 };
-// The size of one tray slot when the grid fills the tray panel.
+// The size of one tray slot when the grid fills the tray panel; no side below zero (a
+// tray lower than its margins has empty slots, not slots turned inside out).
 Engine::Vector2 GetTrayCellSize(TrayGrid grid, Engine::Vector2 panelSize, Engine::Vector2 spacing,
                                 const TrayPadding& padding);
 
@@ -88,7 +98,28 @@ struct ShapeTiles {
 void LayoutShapeTiles(const BoardGeometry& board, const LevelData::Shape& shape, Engine::Vector2 tileSize,
                       ShapeTiles& out);
 
-// The scale that fits a shape container into a tray slot along its tighter axis.
+// The scale that fits a shape container into a tray slot along its tighter axis; 0 for
+// an empty container or slot.
 float TrayScale(Engine::Vector2 containerSize, Engine::Vector2 cellSize);
+
+// What a board's configuration says about its layout.
+struct BoardSettings {
+  float spaceBetweenContainers = 30.f;
+  int maxCellSize = DEFAULT_MAX_CELL_SIZE;
+  int shapesInRow = 4;
+};
+
+// A level laid out on a board of boardSize: the containers, the cell size, the tray's
+// columns and rows and every non-blank cell (row-major, centred). out is reused, so a
+// board laying out level after level allocates nothing once its cell list has grown.
+// The level must have parsed.
+struct BoardPlan {
+  Containers containers;
+  Engine::Vector2 tileSize;
+  TrayGrid tray;
+  std::vector<CellLayout> cells;
+};
+void LayOutBoard(const LevelData& level, Engine::Vector2 boardSize, const BoardSettings& settings,
+                 BoardPlan& out);
 
 }  // namespace Tessera::Blocks::BoardLayout

@@ -1,7 +1,6 @@
 #include "puzzle/GameArea.h"
 
 #include <algorithm>
-#include <cassert>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -27,9 +26,24 @@ using LevelType = LevelData::LevelType;
 
 namespace {
 
-const char* const kSetNames[] = {"squareTileTemplates", "triangleTileTemplates",
-                                 "triangleFlippedTileTemplates", "hexagonVerticalTileTemplates",
-                                 "hexagonHorizontalTileTemplates"};
+using TileSet = GameArea::TileSet;
+
+// The configuration key of a set.
+const char* SetName(TileSet set) {
+  switch (set) {
+    case TileSet::Square:
+      return "squareTileTemplates";
+    case TileSet::Triangle:
+      return "triangleTileTemplates";
+    case TileSet::TriangleFlipped:
+      return "triangleFlippedTileTemplates";
+    case TileSet::HexagonVertical:
+      return "hexagonVerticalTileTemplates";
+    case TileSet::HexagonHorizontal:
+      return "hexagonHorizontalTileTemplates";
+  }
+  return "?";
+}
 
 void ReadTemplates(const nlohmann::json& fields, const char* key, GameArea::TileTemplates& out) {
   auto it = fields.find(key);
@@ -70,16 +84,26 @@ Vector2 UnscaledSize(const Engine::RectTransform& r) {
 GameArea::GameArea() = default;
 GameArea::~GameArea() = default;
 
-GameArea::TileTemplates* GameArea::TemplateSets(int i) {
-  TileTemplates* sets[] = {&squareTileTemplates, &triangleTileTemplates, &triangleFlippedTileTemplates,
-                           &hexagonVerticalTileTemplates, &hexagonHorizontalTileTemplates};
-  return i >= 0 && i < 5 ? sets[i] : nullptr;
+GameArea::TileTemplates& GameArea::TemplateSets(TileSet set) {
+  switch (set) {
+    case TileSet::Square:
+      break;
+    case TileSet::Triangle:
+      return triangleTileTemplates;
+    case TileSet::TriangleFlipped:
+      return triangleFlippedTileTemplates;
+    case TileSet::HexagonVertical:
+      return hexagonVerticalTileTemplates;
+    case TileSet::HexagonHorizontal:
+      return hexagonHorizontalTileTemplates;
+  }
+  return squareTileTemplates;
 }
 
 // Configuration --------------------------------------------------------------------------
 
 void GameArea::Configure(const nlohmann::json& fields) {
-  for (int i = 0; i < 5; ++i) ReadTemplates(fields, kSetNames[i], *TemplateSets(i));
+  for (TileSet set : TILE_SETS) ReadTemplates(fields, SetName(set), TemplateSets(set));
   Engine::Json::Read(fields, "gridContainer", m_gridContainerPath);
   Engine::Json::Read(fields, "shapesContainer", m_shapesContainerPath);
   Engine::Json::Read(fields, "spaceBetweenContainers", spaceBetweenContainers);
@@ -127,18 +151,18 @@ void GameArea::Initialize() {
     Engine::Log::Warning("[GameArea] Initialize | already initialized");
     return;
   }
-  if (!gridContainer || !shapesContainer) {
-    Engine::Log::Error("[GameArea] Initialize | the board needs its gridContainer and shapesContainer");
-    return;
-  }
+  // A template whose containers name no node (or no tray panel) is bad content.
+  m_initializeRefused = !gridContainer || !shapesContainer;
+  ENGINE_REJECT_IF(m_initializeRefused, , "[GameArea] Initialize | the board needs its gridContainer and ",
+                   "shapesContainer; it stays empty");
   canvasCamera = Engine::Canvas::GetCanvasCamera(Owner());
   shapeObjects.clear();
   hintShapeObjects.clear();
   gridTiles.clear();
 
   m_poolContainer = ObjectPool::CreatePoolContainer(Owner(), "pool_container");
-  for (int i = 0; i < 5; ++i) {
-    TileTemplates& set = *TemplateSets(i);
+  for (TileSet id : TILE_SETS) {
+    TileTemplates& set = TemplateSets(id);
     auto makePool = [this](const std::string& path, std::unique_ptr<ObjectPool>& pool) -> SceneObject* {
       if (path.empty()) return nullptr;
       SceneObject* original = Engine::NodeTree::Instantiate(path, m_poolContainer);
@@ -185,30 +209,36 @@ void GameArea::OnActiveLevelCompleted(const std::string&, const EventData&) {
 
 // Level set-up -----------------------------------------------------------------------------
 
-void GameArea::SetupLevel(const LevelData& levelData, LevelSaveData& levelSaveData) {
+bool GameArea::CanShowLevel(const LevelData& levelData, std::string* why) const {
   if (!m_initialized) {
-    assert(!"GameArea::Initialize runs before SetupLevel");
-    Engine::Log::Error("[GameArea] SetupLevel | the board is not initialized");
-    return;
+    if (why) *why = "the board is not initialized";
+    return false;
   }
-  std::string error;
-  if (!levelData.TryParse(&error)) {
-    Engine::Log::Error("[GameArea] SetupLevel | " + error);
-    return;
-  }
-  activeLevelData = &levelData;
-  SizeAndPositionContainers();
-  Clear();
-  if (!CanBuild(levelData)) {
+  if (!levelData.TryParse(why)) return false;
+  return CanBuild(levelData, why);
+}
+
+void GameArea::SetupLevel(const LevelData& levelData, LevelSaveData& levelSaveData) {
+  ENGINE_REJECT_IF(m_initializeRefused, , "[GameArea] SetupLevel | the board's configuration was refused; ",
+                   levelData.Id(), " is not shown");
+  ENGINE_FAIL_IF(!m_initialized, , "[GameArea] SetupLevel | Initialize runs before SetupLevel");
+  std::string why;
+  if (!CanShowLevel(levelData, &why)) {
+    Engine::Log::Error("[GameArea] SetupLevel | " + why);
+    Clear();
     activeLevelData = nullptr;
     return;
   }
+  activeLevelData = &levelData;
+  BoardLayout::LayOutBoard(levelData, Rect().GetRect().Size(), LayoutSettings(), m_plan);
+  SizeAndPositionContainers(m_plan.containers, Rect().GetRect().width);
+  Clear();
   m_boardLevel = &levelData;
   CreateGrid();
-  const auto& shapes = levelData.Shapes();
-  SetupShapesContainer(static_cast<int>(shapes.size()));
+  SetupShapesContainer();
   CreateShapes();
 
+  const auto& shapes = levelData.Shapes();
   const BoardGeometry board = BoardGeometry::Of(levelData);
   auto& placed = levelSaveData.placedCellPositions;
   for (std::size_t i = 0; i < shapes.size() && i < placed.size(); ++i) {
@@ -227,9 +257,7 @@ void GameArea::SetupLevel(const LevelData& levelData, LevelSaveData& levelSaveDa
   for (int hint : levelSaveData.hintsPlaced) DisplayHint(hint);
 }
 
-void GameArea::SizeAndPositionContainers() {
-  const Vector2 board = Rect().GetRect().Size();
-  const BoardLayout::Containers c = BoardLayout::SizeAndPositionContainers(board, spaceBetweenContainers);
+void GameArea::SizeAndPositionContainers(const BoardLayout::Containers& c, float boardWidth) {
   const Vector2 centre(0.5f, 0.5f);
   Engine::RectTransform& grid = gridContainer->Rect();
   grid.SetAnchors(centre, centre);
@@ -237,7 +265,8 @@ void GameArea::SizeAndPositionContainers() {
   grid.SetSizeDelta(c.gridSize);
   grid.SetAnchoredPosition(c.gridPosition);
   Engine::RectTransform& tray = shapesContainer->Rect();
-  const float trayWidth = tray.GetRect().width;
+  // The tray keeps its width, but never reaches past the board's sides.
+  const float trayWidth = std::min(tray.GetRect().width, std::max(boardWidth, 0.f));
   tray.SetAnchors(centre, centre);
   tray.SetPivot(centre);
   tray.SetSizeDelta(Vector2(trayWidth, c.trayHeight));
@@ -246,11 +275,10 @@ void GameArea::SizeAndPositionContainers() {
 
 void GameArea::Clear() {
   // Everything lent goes back first, so destroying the containers below destroys no visual.
-  TileTemplates* order[] = {&hexagonHorizontalTileTemplates, &hexagonVerticalTileTemplates,
-                            &triangleTileTemplates, &triangleFlippedTileTemplates, &squareTileTemplates};
-  for (TileTemplates* set : order) {
-    for (auto* pool :
-         {&set->BlockGridTilePool, &set->BorderGridTilePool, &set->EmptyGridTilePool, &set->TilePool}) {
+  for (TileSet id : {TileSet::HexagonHorizontal, TileSet::HexagonVertical, TileSet::Triangle,
+                     TileSet::TriangleFlipped, TileSet::Square}) {
+    TileTemplates& set = TemplateSets(id);
+    for (auto* pool : {&set.BlockGridTilePool, &set.BorderGridTilePool, &set.EmptyGridTilePool, &set.TilePool}) {
       if (*pool) (*pool)->ReturnAllObjectsToPool();
     }
   }
@@ -281,30 +309,43 @@ GameArea::TileTemplates& GameArea::CellTemplates(CellPos cell) {
   return squareTileTemplates;
 }
 
-bool GameArea::CanBuild(const LevelData& levelData) const {
-  int needed[2] = {-1, -1};
+GameArea::TileTemplates& GameArea::ShapeTemplates(const BoardGeometry& board) {
+  switch (board.type) {
+    case LevelType::Triangle:
+      return triangleTileTemplates;
+    case LevelType::Hexagon:
+      return board.IsVertHexagons() ? hexagonVerticalTileTemplates : hexagonHorizontalTileTemplates;
+    case LevelType::Square:
+      break;
+  }
+  return squareTileTemplates;
+}
+
+bool GameArea::CanBuild(const LevelData& levelData, std::string* why) const {
+  if (!IsKnownBoardKind(levelData.Type())) {
+    if (why) {
+      *why = levelData.Id() + " has a board kind the board cannot draw (" +
+             std::to_string(static_cast<int>(levelData.Type())) + ")";
+    }
+    return false;
+  }
+  // Triangle boards draw two sets; every other board one.
+  TileSet needed[2] = {TileSet::Square, TileSet::Square};
   switch (levelData.Type()) {
     case LevelType::Square:
-      needed[0] = 0;
       break;
     case LevelType::Triangle:
-      needed[0] = 1;
-      needed[1] = 2;
+      needed[0] = TileSet::Triangle;
+      needed[1] = TileSet::TriangleFlipped;
       break;
     case LevelType::Hexagon:
-      needed[0] = levelData.IsVertHexagons() ? 3 : 4;
+      needed[0] = needed[1] = levelData.IsVertHexagons() ? TileSet::HexagonVertical : TileSet::HexagonHorizontal;
       break;
-    default:
-      Engine::Log::Error("[GameArea] SetupLevel | " + levelData.Id() +
-                         " has a board kind the board cannot draw");
-      return false;
   }
-  for (int i : needed) {
-    if (i < 0) continue;
-    const TileTemplates& s = *TemplateSets(i);
+  for (TileSet id : needed) {
+    const TileTemplates& s = TemplateSets(id);
     if (!s.TilePool || !s.EmptyGridTilePool || !s.BlockGridTilePool || !s.BorderGridTilePool) {
-      Engine::Log::Error(std::string("[GameArea] SetupLevel | ") + kSetNames[i] + " lacks a template; " +
-                         levelData.Id() + " cannot be built");
+      if (why) *why = std::string(SetName(id)) + " lacks a template; " + levelData.Id() + " cannot be built";
       return false;
     }
   }
@@ -312,59 +353,37 @@ bool GameArea::CanBuild(const LevelData& levelData) const {
 }
 
 void GameArea::CreateGrid() {
-  const LevelData& level = *m_boardLevel;
-  const BoardGeometry board = BoardGeometry::Of(level);
-  m_tileSize = BoardLayout::GetTileSize(board, gridContainer->Rect().GetRect().Size(), maxCellSize);
-  const Vector2 half = m_tileSize / 2.f;
-  BoardLayout::Box box;
-  const auto& types = level.GridCellTypes();
-  gridTiles.reserve(types.size());
-  for (int y = 0; y < static_cast<int>(types.size()); ++y) {
-    auto& row = gridTiles.emplace_back();
-    row.reserve(types[y].size());
-    for (int x = 0; x < static_cast<int>(types[y].size()); ++x) {
-      if (types[y][x] == LevelData::CellType::Blank) {
-        row.emplace_back(nullptr);
-        continue;
-      }
-      row.push_back(CreateGriTile(x, y, types[y][x], m_tileSize));
-      const Vector2 p = row.back()->tile->AnchoredPosition();
-      box.Encapsulate(p - half);
-      box.Encapsulate(p + half);
-    }
-  }
-  const Vector2 c = box.Centre();
-  for (auto& row : gridTiles) {
-    for (auto& tile : row) {
-      if (!tile) continue;
-      tile->tile->SetAnchoredPosition(tile->tile->AnchoredPosition() - c);
-      tile->tileBorder->SetAnchoredPosition(tile->tileBorder->AnchoredPosition() - c);
-    }
+  const auto& types = m_boardLevel->GridCellTypes();
+  gridTiles.resize(types.size());
+  for (std::size_t y = 0; y < types.size(); ++y) gridTiles[y].resize(types[y].size());
+  // The plan's cells are centred already: the board draws exactly what the tool prints.
+  for (const BoardLayout::CellLayout& cell : m_plan.cells) {
+    gridTiles[static_cast<std::size_t>(cell.cell.y)][static_cast<std::size_t>(cell.cell.x)] = CreateGriTile(cell);
   }
 }
 
-std::unique_ptr<GameArea::GridTile> GameArea::CreateGriTile(int x, int y, LevelData::CellType type,
-                                                            Vector2 tileSize) {
-  const CellPos cell(x, y);
-  TileTemplates& set = CellTemplates(cell);
-  const bool normal = type == LevelData::CellType::Normal;
+std::unique_ptr<GameArea::GridTile> GameArea::CreateGriTile(const BoardLayout::CellLayout& cell) {
+  TileTemplates& set = CellTemplates(cell.cell);
+  const bool normal = cell.type == LevelData::CellType::Normal;
   SceneObject* visual = normal ? set.EmptyGridTilePool->GetObject(gridEmptyTileContainer)
                                : set.BlockGridTilePool->GetObject(gridPlacedShapesContainer);
   SceneObject* border = set.BorderGridTilePool->GetObject(gridBorderTileContainer);
-  assert(visual && border && "pool templates are copyable");
+  // The pools' originals were copied once at start-up, so copying them again cannot fail.
+  ENGINE_FAIL_IF(!visual || !border, nullptr, "[GameArea] CreateGriTile | a pool gave no copy for ",
+                 cell.cell.ToString());
   const Vector2 own = UnscaledSize(visual->Rect());
-  const Vector3 scale(tileSize.x / own.x, tileSize.y / own.y, 1.f);
-  const Vector2 position = BoardLayout::GetTilePosition(BoardGeometry::Of(*m_boardLevel), cell, tileSize);
+  const Vector2 tileSize = m_plan.tileSize;
+  const Vector3 scale(own.x > 0.f ? tileSize.x / own.x : 1.f, own.y > 0.f ? tileSize.y / own.y : 1.f, 1.f);
   for (SceneObject* o : {visual, border}) {
     o->Rect().SetLocalScale(scale);
-    o->Rect().SetAnchoredPosition(position);
+    o->Rect().SetAnchoredPosition(cell.position);
   }
   auto tile = std::make_unique<GridTile>();
-  tile->cellPos = cell;
+  tile->cellPos = cell.cell;
   tile->placeable = normal;
   tile->tile = &visual->Rect();
   tile->tileBorder = &border->Rect();
-  ResetLabel(tile->tile, cell);
+  ResetLabel(tile->tile, cell.cell);
   return tile;
 }
 
@@ -384,15 +403,14 @@ GameArea::GridTile* GameArea::GetGridTile(CellPos cell) const {
 
 // Tray and shapes ------------------------------------------------------------------------
 
-void GameArea::SetupShapesContainer(int shapeCount) {
-  m_trayGrid = BoardLayout::GetTrayGrid(shapeCount, shapesInRow);
+void GameArea::SetupShapesContainer() {
   Engine::GridLayoutGroup& panel = *shapesContainer;
   panel.constraint = Engine::GridConstraint::FixedColumnCount;
-  panel.constraintCount = m_trayGrid.columns;
+  panel.constraintCount = m_plan.tray.columns;
   const BoardLayout::TrayPadding padding{panel.padding.left, panel.padding.right, panel.padding.top,
                                          panel.padding.bottom};
   panel.cellSize =
-      BoardLayout::GetTrayCellSize(m_trayGrid, panel.Rect().GetRect().Size(), panel.spacing, padding);
+      BoardLayout::GetTrayCellSize(m_plan.tray, panel.Rect().GetRect().Size(), panel.spacing, padding);
 }
 
 void GameArea::CreateShapes() {
@@ -420,10 +438,7 @@ std::unique_ptr<GameArea::ShapeObject> GameArea::CreateShape(const LevelData& le
 
   const BoardGeometry board = BoardGeometry::Of(levelData);
   const bool triangles = board.type == LevelType::Triangle;
-  TileTemplates& main = board.type == LevelType::Square ? squareTileTemplates
-                        : triangles                     ? triangleTileTemplates
-                        : board.IsVertHexagons()        ? hexagonVerticalTileTemplates
-                                                        : hexagonHorizontalTileTemplates;
+  TileTemplates& main = ShapeTemplates(board);
   BoardLayout::LayoutShapeTiles(board, shape, main.TileSize(), m_shapeTiles);
   container.SetSizeDelta(m_shapeTiles.containerSize);
   so->tiles.reserve(shape.cellPositions.size());
@@ -455,7 +470,8 @@ std::unique_ptr<GameArea::ShapeObject> GameArea::CreateShape(const LevelData& le
 }
 
 void GameArea::MoveToShapeMarker(ShapeObject& shapeObject) {
-  assert(shapeObject.shapeContainerMarker && "only the player's shapes have a tray slot");
+  ENGINE_FAIL_IF(!shapeObject.shapeContainerMarker, , "[GameArea] MoveToShapeMarker | shape ",
+                 shapeObject.shape->index, " has no tray slot: only the player's shapes go to the tray");
   Engine::RectTransform& container = shapeObject.tileContainer->Rect();
   container.SetParent(shapeObject.shapeContainerMarker, false);
   container.SetAnchoredPosition(Vector2(0.f, 0.f));

@@ -20,6 +20,16 @@
 // SetupLevel() for every level start or restart. The LevelData given to SetupLevel must
 // outlive the board's use of it (until the next SetupLevel). After "ActiveLevelCompleted"
 // the board keeps showing the level but takes no input until the next SetupLevel.
+// CanShowLevel tells beforehand whether SetupLevel would build a level, so the level
+// manager can refuse a level before it reports it started.
+//
+// Layout: one plan from BoardLayout::LayOutBoard (the one tessera-tool prints) sizes the
+// grid area and the tray and places every cell; the board stays inside its rectangle in
+// any window shape (a low, wide board keeps a third of its height for the tray).
+//
+// Bad content (a missing container or template, a template that cannot be copied, a
+// tile template without a Tile) is logged and leaves the board empty or the shape
+// undrawn; it never stops the game.
 //
 // Configuration (scene or template), paths relative to the board's template root:
 //   {"type": "GameArea", "gridContainer": "GridContainer", "shapesContainer": "ShapesContainer",
@@ -67,6 +77,11 @@ class GameArea : public Engine::Component,
                  public Engine::IDragHandler,
                  public Engine::IPointerUpHandler {
  public:
+  // The five sets of cell pictures, in field order.
+  enum class TileSet { Square = 0, Triangle = 1, TriangleFlipped = 2, HexagonVertical = 3, HexagonHorizontal = 4 };
+  static constexpr TileSet TILE_SETS[] = {TileSet::Square, TileSet::Triangle, TileSet::TriangleFlipped,
+                                          TileSet::HexagonVertical, TileSet::HexagonHorizontal};
+
   // The four pictures of one kind of cell, by template resource path, and their pools.
   class TileTemplates {
    public:
@@ -119,7 +134,7 @@ class GameArea : public Engine::Component,
   Engine::SceneObject* gridContainer = nullptr;
   Engine::GridLayoutGroup* shapesContainer = nullptr;
   float spaceBetweenContainers = 30.f;
-  int maxCellSize = DEFAULT_MAX_CELL_SIZE;
+  int maxCellSize = BoardLayout::DEFAULT_MAX_CELL_SIZE;
   int shapesInRow = 4;
   float shapePlacementAlpha = 0.5f;
   std::vector<Engine::Color> shapeColors;
@@ -146,15 +161,20 @@ class GameArea : public Engine::Component,
   float MaxShapeScale = 0.33984381f;
 
   // The cell size limit when the configuration gives none (also the tool's default).
-  static constexpr int DEFAULT_MAX_CELL_SIZE = 200;
+  static constexpr int DEFAULT_MAX_CELL_SIZE = BoardLayout::DEFAULT_MAX_CELL_SIZE;
 
   GameArea();
   ~GameArea() override;
 
   void Initialize();
   bool IsInitialized() const { return m_initialized; }
+  // Whether SetupLevel would build the level: the board is initialized, the level parses,
+  // its board kind is one the board draws and the board has the pictures for it. why
+  // (when given) says what is wrong.
+  bool CanShowLevel(const LevelData& levelData, std::string* why = nullptr) const;
   // Builds the board for a level; saved placements and hints are drawn as recorded.
   // A placement that does not fit the board at all is dropped from the record (logged).
+  // A level CanShowLevel refuses is logged and leaves the board empty.
   void SetupLevel(const LevelData& levelData, LevelSaveData& levelSaveData);
   Engine::RectTransform& RectT() const { return Rect(); }
 
@@ -177,11 +197,17 @@ class GameArea : public Engine::Component,
   GridTile* GetGridTile(CellPos cell) const;
   // The level the board shows (also after completion, unlike activeLevelData).
   const LevelData* BoardLevel() const { return m_boardLevel; }
-  Engine::Vector2 TileSize() const { return m_tileSize; }
-  BoardLayout::TrayGrid TrayGrid() const { return m_trayGrid; }
-  // The five sets in field order.
-  TileTemplates* TemplateSets(int i);
-  const TileTemplates* TemplateSets(int i) const { return const_cast<GameArea*>(this)->TemplateSets(i); }
+  Engine::Vector2 TileSize() const { return m_plan.tileSize; }
+  BoardLayout::TrayGrid TrayGrid() const { return m_plan.tray; }
+  // The layout of the level on the board (valid while BoardLevel() is set).
+  const BoardLayout::BoardPlan& Plan() const { return m_plan; }
+  BoardLayout::BoardSettings LayoutSettings() const {
+    return {spaceBetweenContainers, maxCellSize, shapesInRow};
+  }
+  TileTemplates& TemplateSets(TileSet set);
+  const TileTemplates& TemplateSets(TileSet set) const {
+    return const_cast<GameArea*>(this)->TemplateSets(set);
+  }
 
   void Configure(const nlohmann::json& fields) override;
   void ResolveReferences(Engine::SceneObject& templateRoot) override;
@@ -191,14 +217,17 @@ class GameArea : public Engine::Component,
 
  private:
   // GameArea.cpp
-  void SizeAndPositionContainers();
+  void SizeAndPositionContainers(const BoardLayout::Containers& containers, float boardWidth);
   void Clear();
-  bool CanBuild(const LevelData& levelData) const;
+  bool CanBuild(const LevelData& levelData, std::string* why) const;
   void CreateGrid();
-  std::unique_ptr<GridTile> CreateGriTile(int x, int y, LevelData::CellType type, Engine::Vector2 tileSize);
-  void SetupShapesContainer(int shapeCount);
+  std::unique_ptr<GridTile> CreateGriTile(const BoardLayout::CellLayout& cell);
+  void SetupShapesContainer();
   void CreateShapes();
+  // The set of a board cell, and the set of a board's shape tiles (the plain triangles
+  // on triangle boards).
   TileTemplates& CellTemplates(CellPos cell);
+  TileTemplates& ShapeTemplates(const BoardGeometry& board);
   void DropShapeObject(ShapeObject& shapeObject);
   void OnActiveLevelCompleted(const std::string& eventId, const EventData& data);
   static void ResetLabel(Engine::RectTransform* cellVisual, CellPos cell);
@@ -220,10 +249,11 @@ class GameArea : public Engine::Component,
   std::string m_shapesContainerPath;
 
   bool m_initialized = false;
+  // Initialize ran and refused the board's configuration (logged); not our own fault.
+  bool m_initializeRefused = false;
   const LevelData* m_boardLevel = nullptr;
   Engine::SceneObject* m_poolContainer = nullptr;
-  Engine::Vector2 m_tileSize;
-  BoardLayout::TrayGrid m_trayGrid;
+  BoardLayout::BoardPlan m_plan;
   BoardLayout::ShapeTiles m_shapeTiles;           // scratch of CreateShape
   mutable std::vector<GridTile*> m_coveredTiles;  // scratch of the placement tests
   bool m_eventsRegistered = false;

@@ -66,8 +66,8 @@ bool IsShapeConnected(const BoardGeometry& board, const LevelData::Shape& shape)
 
 std::vector<std::string> FindFaults(const LevelData& level) {
   std::vector<std::string> faults;
-  const int kind = static_cast<int>(level.Type());
-  if (kind < 0 || kind > 2) faults.push_back("unknown board kind " + std::to_string(kind));
+  if (!IsKnownBoardKind(level.Type()))
+    faults.push_back("unknown board kind " + std::to_string(static_cast<int>(level.Type())));
   if (level.XCells() < 1 || level.YCells() < 1) {
     faults.push_back("empty board of " + std::to_string(level.YCells()) + " rows and " +
                      std::to_string(level.XCells()) + " columns");

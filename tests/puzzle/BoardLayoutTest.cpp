@@ -29,6 +29,31 @@ TEST(BoardLayout, SplitsTheBoardIntoASquareGridAreaAndTheTray) {
   EXPECT_EQ(BoardLayout::GetTileSize(Board(Type::Square, 5, 8), c.gridSize, 100), Vector2(75.f, 75.f));
 }
 
+TEST(BoardLayout, GridAndTrayStayInsideTheBoardInAnyShape) {
+  struct Case {
+    Vector2 board;
+    float gap;
+  } cases[] = {{{600.f, 1000.f}, 30.f}, {{1080.f, 1200.f}, 30.f}, {{1600.f, 700.f}, 30.f},
+               {{900.f, 400.f}, 30.f},  {{500.f, 20.f}, 30.f},    {{0.f, 0.f}, 30.f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.board.x << " x " << c.board.y);
+    const auto l = BoardLayout::SizeAndPositionContainers(c.board, c.gap);
+    EXPECT_EQ(l.gridSize.x, l.gridSize.y) << "the grid area is square";
+    EXPECT_GE(l.gridSize.x, 0.f);
+    EXPECT_LE(l.gridSize.x, c.board.x + 1e-3f);
+    EXPECT_GE(l.trayHeight, 0.f);
+    const float gridTop = l.gridPosition.y + l.gridSize.y / 2.f, gridBottom = gridTop - l.gridSize.y;
+    const float trayTop = l.trayPosition.y + l.trayHeight / 2.f, trayBottom = trayTop - l.trayHeight;
+    EXPECT_LE(gridTop, c.board.y / 2.f + 1e-3f);
+    EXPECT_GE(trayBottom, -c.board.y / 2.f - 1e-3f);
+    if (c.board.y > c.gap) EXPECT_GE(gridBottom - trayTop, c.gap - 1e-3f) << "they keep the gap";
+  }
+  // A landscape board keeps a third of what the gap leaves for the tray.
+  const auto wide = BoardLayout::SizeAndPositionContainers({1600.f, 700.f}, 30.f);
+  EXPECT_FLOAT_EQ(wide.trayHeight, 670.f / 3.f);
+  EXPECT_FLOAT_EQ(wide.gridSize.x, 670.f * 2.f / 3.f);
+}
+
 TEST(BoardLayout, CellSizeOfEveryBoardKind) {
   struct Case {
     BoardGeometry board;

@@ -244,10 +244,10 @@ TEST_F(LabBoard, StartingLevelsOneAfterAnotherReusesTheBoardsVisuals) {
                                             &Level(kTriangles, "x", 2)};
   auto poolSizes = [this] {
     std::vector<std::size_t> sizes;
-    for (int i = 0; i < 5; ++i) {
-      auto* set = Board().TemplateSets(i);
-      for (auto* pool : {set->TilePool.get(), set->EmptyGridTilePool.get(), set->BlockGridTilePool.get(),
-                         set->BorderGridTilePool.get()}) {
+    for (GameArea::TileSet id : GameArea::TILE_SETS) {
+      const GameArea::TileTemplates& set = Board().TemplateSets(id);
+      for (auto* pool : {set.TilePool.get(), set.EmptyGridTilePool.get(), set.BlockGridTilePool.get(),
+                         set.BorderGridTilePool.get()}) {
         sizes.push_back(pool ? pool->PoolObjects().size() : 0);
       }
     }
