@@ -1,10 +1,11 @@
 // The puzzle board in the headless puzzle lab:
 //  - BM_StartLevel: levels started back to back (parse, SetupLevel, the first frame) on a
-//    10 x 10 square, a 12 x 12 hexagon, a 16 x 8 triangle and a large 32 x 32 square
-//    board: time per start and per cell, and heap allocations per start once the board's
-//    pools have grown (shape containers, tray markers and the level's own data are made
-//    per level by design). The time per cell stays flat as boards grow: starting a
-//    level is linear in its cells.
+//    10 x 10 square, a 12 x 12 hexagon, a 16 x 8 triangle and a 40 x 40 square board
+//    (the largest a level may be): time per start and per cell, and heap allocations
+//    per start once the board's pools have grown (shape containers, tray markers and
+//    the level's own data are made per level by design). Taking a cell visual from a
+//    pool costs the same at any pool size, so the time per cell grows only slowly with
+//    the board (more shapes in the tray), not with the square of its cells.
 //  - BM_DragFrame: one frame while a shape is dragged over a full board (the pointer
 //    moves every frame, so the shape follows, the drop cell is searched and the preview
 //    moves or hides): time and allocations per frame, none in steady state.
@@ -98,7 +99,7 @@ Vector2 Screen(const Engine::RectTransform& rect) {
 
 const std::string& Text(int kind) {
   static const std::string texts[] = {BoardText(0, 10, 10, 5), BoardText(2, 12, 12, 4),
-                                      BoardText(1, 16, 8, 4), BoardText(0, 32, 32, 8)};
+                                      BoardText(1, 16, 8, 4), BoardText(0, 40, 40, 8)};
   return texts[kind];
 }
 

@@ -1,6 +1,5 @@
 // The board's pointer handling: picking a shape from the tray or off the board, the
 // dragged shape under the finger with its placement preview, and the drop.
-#include <cassert>
 
 #include "engine/core/Log.h"
 #include "engine/gui/CanvasGroup.h"
@@ -120,10 +119,9 @@ std::optional<CellPos> GameArea::TryGetValidGridCellPos() const {
 
 void GameArea::MoveShapeToGrid(ShapeObject& shapeObject, CellPos gridCellPos) {
   GridTile* target = GetGridTile(gridCellPos);
-  if (!target || shapeObject.tiles.empty()) {
-    assert(!"a shape goes onto a board cell");
-    return;
-  }
+  ENGINE_FAIL_IF(!target || shapeObject.tiles.empty(), , "[GameArea] MoveShapeToGrid | shape ",
+                 shapeObject.shape->index, " cannot go onto ", gridCellPos.ToString(),
+                 ": no board cell there or no tiles drawn");
   SceneObject* layer = shapeObject.isActiveShape ? gridPlacedShapesContainer : gridPlacedHintsContainer;
   RectTransform& container = shapeObject.tileContainer->Rect();
   if (container.Parent() != &layer->Rect()) container.SetParent(layer, false);
@@ -209,9 +207,11 @@ void GameArea::SetShapeObjectAsActive(ShapeObject& shapeObject, Vector2 screenPo
   activeShapeObject = &shapeObject;
   RectTransform& container = shapeObject.tileContainer->Rect();
   container.SetParent(Owner(), false);
+  // A shape's own anchor cell is a board cell of a parsed level.
   const GridTile* home = GetGridTile(shapeObject.shape->Anchor());
-  assert(home && "a shape's own anchor cell is a board cell");
-  if (home) container.SetLocalScale(home->tile->LocalScale());
+  ENGINE_FAIL_IF(!home, , "[GameArea] SetShapeObjectAsActive | the anchor ", shapeObject.shape->Anchor().ToString(),
+                 " of shape ", shapeObject.shape->index, " is no board cell");
+  container.SetLocalScale(home->tile->LocalScale());
   UpdateActiveShapeObjectPosition(screenPosition);
 }
 

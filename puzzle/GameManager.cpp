@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -19,6 +18,7 @@
 #include "framework/save/Utilities.h"
 #include "framework/services/CurrencyManager.h"
 #include "framework/services/MobileAdsManager.h"
+#include "puzzle/BoardGeometry.h"
 #include "puzzle/GameEventManager.h"
 #include "puzzle/PuzzleHooks.h"
 #include "ui/sound/SoundManager.h"
@@ -120,8 +120,19 @@ void GameManager::TakeScreenshot() {
 // Levels ---------------------------------------------------------------------------
 
 bool GameManager::StartLevel(PackInfo* packInfo, const LevelData& levelData) {
+  // Everything that can refuse the level is asked before anything changes: a refused
+  // level must not count as started (no event, no record, no advert countdown).
   std::string error;
   if (!levelData.TryParse(&error)) {
+    Engine::Log::Error("[GameManager] StartLevel | " + error);
+    return false;
+  }
+  if (!IsKnownBoardKind(levelData.Type())) {
+    Engine::Log::Error("[GameManager] StartLevel | " + levelData.Id() + " has a board kind the board cannot draw (" +
+                       std::to_string(static_cast<int>(levelData.Type())) + ")");
+    return false;
+  }
+  if (!PuzzleHooks::CanShowLevel(levelData, error)) {
     Engine::Log::Error("[GameManager] StartLevel | " + error);
     return false;
   }
@@ -168,10 +179,9 @@ void GameManager::SetShapePlaced(const LevelData::Shape& shape, std::optional<Ce
     return;
   }
   auto& placed = m_activeLevelSaveData->placedCellPositions;
-  if (shape.index < 0 || static_cast<std::size_t>(shape.index) >= placed.size()) {
-    assert(!"a shape of the active level");
-    return;
-  }
+  ENGINE_FAIL_IF(shape.index < 0 || static_cast<std::size_t>(shape.index) >= placed.size(), ,
+                 "[GameManager] SetShapePlaced | shape ", shape.index, " is no shape of ",
+                 m_activeLevelData->Id());
   if (!gridCellPos) {
     placed[static_cast<std::size_t>(shape.index)] = std::nullopt;
     return;
@@ -183,7 +193,7 @@ void GameManager::SetShapePlaced(const LevelData::Shape& shape, std::optional<Ce
 }
 
 void GameManager::ActiveLevelComplete() {
-  assert(m_activeLevelData);
+  ENGINE_FAIL_IF(!m_activeLevelData, , "[GameManager] ActiveLevelComplete | no active level");
   SetLevelComplete(*m_activeLevelData);
   levelSaveDatas.erase(m_activeLevelData->Id());
   PlaySound("level-completed");

@@ -1,5 +1,6 @@
 #include "puzzle/LevelData.h"
 
+#include <algorithm>
 #include <cassert>
 #include <climits>
 #include <unordered_map>
@@ -94,50 +95,76 @@ struct ShapeRecord {
   std::vector<CellPos> cells;
 };
 
-// Fills out or returns the reason (without the level's name) why the text is malformed.
-std::optional<std::string> ParseText(const std::string& text, ParsedLevel& out) {
-  std::vector<std::string_view> tokens;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t comma = text.find(',', start);
-    if (comma == std::string::npos) {
-      tokens.emplace_back(text.data() + start, text.size() - start);
-      break;
+using Reason = std::optional<std::string>;
+
+// The tokens of one level text and the integer reader over them. Reasons leave out the
+// level's name; TryParse puts it in front.
+class TokenReader {
+ public:
+  explicit TokenReader(const std::string& text) : m_text(text) {
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t comma = text.find(',', start);
+      if (comma == std::string::npos) {
+        m_tokens.emplace_back(text.data() + start, text.size() - start);
+        break;
+      }
+      m_tokens.emplace_back(text.data() + start, comma - start);
+      start = comma + 1;
     }
-    tokens.emplace_back(text.data() + start, comma - start);
-    start = comma + 1;
   }
 
-  auto missing = [&](std::size_t index, const std::string& what) {
+  std::size_t Count() const { return m_tokens.size(); }
+  std::string_view operator[](std::size_t index) const { return m_tokens[index]; }
+
+  std::string Missing(std::size_t index, const std::string& what) const {
     std::string reason = "token " + std::to_string(index) + " (" + what + ") is missing: the text ";
-    if (text.empty()) return reason + "is empty";
-    return reason + "has " + std::to_string(tokens.size()) + (tokens.size() == 1 ? " token" : " tokens");
-  };
+    if (m_text.empty()) return reason + "is empty";
+    return reason + "has " + std::to_string(m_tokens.size()) + (m_tokens.size() == 1 ? " token" : " tokens");
+  }
+
   // what() names the field only when an error is reported, so cells cost no string each.
-  auto readInt = [&](std::size_t index, auto what, int& value) -> std::optional<std::string> {
-    if (index >= tokens.size()) return missing(index, what());
-    switch (ParseInt(tokens[index], value)) {
+  template <class What>
+  Reason ReadInt(std::size_t index, What what, int& value) const {
+    if (index >= m_tokens.size()) return Missing(index, what());
+    switch (ParseInt(m_tokens[index], value)) {
       case IntResult::Ok:
         return std::nullopt;
       case IntResult::NotInteger:
-        return "token " + std::to_string(index) + " (" + what() + ") " + Quote(tokens[index]) +
+        return "token " + std::to_string(index) + " (" + what() + ") " + Quote(m_tokens[index]) +
                " is not an integer";
       case IntResult::OutOfRange:
         break;
     }
-    return "token " + std::to_string(index) + " (" + what() + ") " + Quote(tokens[index]) +
+    return "token " + std::to_string(index) + " (" + what() + ") " + Quote(m_tokens[index]) +
            " is out of the 32-bit integer range";
-  };
-  auto named = [](const char* what) { return [what] { return std::string(what); }; };
+  }
+  Reason ReadInt(std::size_t index, const char* what, int& value) const {
+    return ReadInt(index, [what] { return std::string(what); }, value);
+  }
 
+ private:
+  const std::string& m_text;
+  std::vector<std::string_view> m_tokens;
+};
+
+Reason CheckSide(std::size_t index, const char* what, int side) {
+  if (side <= LevelData::MAX_BOARD_SIDE) return std::nullopt;
+  return "token " + std::to_string(index) + " (" + what + ") " + std::to_string(side) +
+         " is above the largest board side " + std::to_string(LevelData::MAX_BOARD_SIDE) +
+         " (the board must be built within a frame or two, and its cells stay large enough to touch)";
+}
+
+// Tokens 0 to 4: stamp, board kind, hexagon flag, row and column counts.
+Reason ReadHeader(const TokenReader& tokens, ParsedLevel& out) {
   out.timestamp = std::string(tokens[0]);
 
   int kind = 0;
-  if (auto error = readInt(1, named("board kind"), kind)) return error;
+  if (auto error = tokens.ReadInt(1, "board kind", kind)) return error;
   out.levelType = static_cast<LevelData::LevelType>(kind);
 
-  if (tokens.size() <= 2) return missing(2, "hexagon flag");
-  std::string_view flag = Trim(tokens[2]);
+  if (tokens.Count() <= 2) return tokens.Missing(2, "hexagon flag");
+  const std::string_view flag = Trim(tokens[2]);
   if (EqualsIgnoreCase(flag, "true")) {
     out.orientation = LevelData::HexagonOrientation::Horizontal;
   } else if (EqualsIgnoreCase(flag, "false")) {
@@ -146,20 +173,16 @@ std::optional<std::string> ParseText(const std::string& text, ParsedLevel& out) 
     return "token 2 (hexagon flag) " + Quote(tokens[2]) + " is neither True nor False";
   }
 
-  if (auto error = readInt(3, named("row count"), out.yCells)) return error;
-  if (out.yCells > LevelData::MAX_BOARD_SIDE) {
-    return "token 3 (row count) " + std::to_string(out.yCells) + " is above the largest board side " +
-           std::to_string(LevelData::MAX_BOARD_SIDE);
-  }
-  if (auto error = readInt(4, named("column count"), out.xCells)) return error;
-  if (out.xCells > LevelData::MAX_BOARD_SIDE) {
-    return "token 4 (column count) " + std::to_string(out.xCells) + " is above the largest board side " +
-           std::to_string(LevelData::MAX_BOARD_SIDE);
-  }
+  if (auto error = tokens.ReadInt(3, "row count", out.yCells)) return error;
+  if (auto error = CheckSide(3, "row count", out.yCells)) return error;
+  if (auto error = tokens.ReadInt(4, "column count", out.xCells)) return error;
+  return CheckSide(4, "column count", out.xCells);
+}
 
-  // Shape codes in the order they first appear in the row-major scan.
+// The cell codes, row by row: the grid, and each shape code's cells and extremes in the
+// order the codes first appear.
+Reason ReadCells(const TokenReader& tokens, ParsedLevel& out, std::vector<ShapeRecord>& records) {
   std::unordered_map<int, std::size_t> codeToRecord;
-  std::vector<ShapeRecord> records;
   for (int y = 0; y < out.yCells; ++y) {
     auto& row = out.grid.emplace_back();
     if (out.xCells > 0) row.reserve(static_cast<std::size_t>(out.xCells));
@@ -167,7 +190,7 @@ std::optional<std::string> ParseText(const std::string& text, ParsedLevel& out) 
       const std::size_t index = 5 + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.xCells) +
                                 static_cast<std::size_t>(x);
       int code = 0;
-      if (auto error = readInt(
+      if (auto error = tokens.ReadInt(
               index, [x, y] { return "cell " + CellPos(x, y).ToString(); }, code))
         return error;
       if (code == 1) {
@@ -179,15 +202,19 @@ std::optional<std::string> ParseText(const std::string& text, ParsedLevel& out) 
         auto [it, added] = codeToRecord.try_emplace(code, records.size());
         if (added) records.emplace_back();
         ShapeRecord& r = records[it->second];
-        if (x < r.minX) r.minX = x;
-        if (x > r.maxX) r.maxX = x;
-        if (y < r.minY) r.minY = y;
-        if (y > r.maxY) r.maxY = y;
+        r.minX = std::min(r.minX, x);
+        r.maxX = std::max(r.maxX, x);
+        r.minY = std::min(r.minY, y);
+        r.maxY = std::max(r.maxY, y);
         r.cells.emplace_back(x, y);
       }
     }
   }
+  return std::nullopt;
+}
 
+// One shape per code record, indexed in record order.
+void BuildShapes(std::vector<ShapeRecord>& records, ParsedLevel& out) {
   out.shapes.reserve(records.size());
   for (auto& r : records) {
     LevelData::Shape& shape = out.shapes.emplace_back();
@@ -195,6 +222,15 @@ std::optional<std::string> ParseText(const std::string& text, ParsedLevel& out) 
     shape.bounds = {r.minX, r.minY, r.maxX - r.minX + 1, r.maxY - r.minY + 1};
     shape.cellPositions = std::move(r.cells);
   }
+}
+
+// Fills out or returns the reason (without the level's name) why the text is malformed.
+Reason ParseText(const std::string& text, ParsedLevel& out) {
+  const TokenReader tokens(text);
+  if (auto error = ReadHeader(tokens, out)) return error;
+  std::vector<ShapeRecord> records;
+  if (auto error = ReadCells(tokens, out, records)) return error;
+  BuildShapes(records, out);
   return std::nullopt;
 }
 

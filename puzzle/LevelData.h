@@ -47,9 +47,11 @@ class LevelData {
   enum class CellType : std::int32_t { Blank = 0, Block = 1, Normal = 2 };
   enum class HexagonOrientation : std::int32_t { Vertical = 0, Horizontal = 1 };
 
-  // Larger row or column counts are refused: no phone board comes near it, and an
-  // absurd count in a broken file must not turn into a huge allocation.
-  static constexpr int MAX_BOARD_SIDE = 1000;
+  // Larger row or column counts are refused. A board of 40 x 40 is built in a few
+  // milliseconds on a desktop (bench/puzzle.cpp), a frame or two on a phone, and its
+  // cells are at the edge of what a finger can hit on a phone-wide board; the level
+  // generator makes nothing larger.
+  static constexpr int MAX_BOARD_SIDE = 40;
 
   class Shape {
    public:

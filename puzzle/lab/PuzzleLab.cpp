@@ -73,6 +73,15 @@ void PuzzleLab::Start() {
                                EventHandler::Bind<&PuzzleLab::OnLevelStarted>(this));
   m_registered = true;
   PuzzleHooks::SetOpenGameScreen([] {});
+  PuzzleHooks::SetCanShowLevel([self = Engine::Ref<PuzzleLab>(this)](const LevelData& level, std::string& why) {
+    PuzzleLab* lab = self.Get();
+    GameArea* board = lab ? lab->m_board.Get() : nullptr;
+    if (!board) {
+      why = "the lab has no board";
+      return false;
+    }
+    return board->CanShowLevel(level, &why);
+  });
   PuzzleHooks::SetLevelFinish([self = Engine::Ref<PuzzleLab>(this)] {
     if (PuzzleLab* lab = self.Get()) lab->ShowLabel("solved!");
   });
@@ -108,6 +117,7 @@ void PuzzleLab::OnDestroy() {
   }
   m_registered = false;
   PuzzleHooks::SetOpenGameScreen(nullptr);
+  PuzzleHooks::SetCanShowLevel(nullptr);
   PuzzleHooks::SetLevelFinish(nullptr);
 }
 
@@ -141,7 +151,8 @@ void PuzzleLab::Play(int index) {
   m_current = ((index % n) + n) % n;
   const Entry& entry = m_levels[static_cast<std::size_t>(m_current)];
   if (!GameManager::Instance()->StartLevel(entry.pack, *entry.level)) {
-    ShowLabel("cannot be read: " + entry.level->ParseError());
+    const std::string& parseError = entry.level->ParseError();
+    ShowLabel(parseError.empty() ? std::string("cannot be shown (see the log)") : "cannot be read: " + parseError);
   }
 }
 

@@ -39,6 +39,7 @@ class GameManagerTest : public EngineFixture {
   }
   void TearDown() override {
     Tessera::Blocks::PuzzleHooks::SetLevelFinish(nullptr);
+    Tessera::Blocks::PuzzleHooks::SetCanShowLevel(nullptr);
     EngineFixture::TearDown();
   }
 
@@ -195,6 +196,44 @@ TEST_F(GameManagerTest, ReportsWithoutALevelAreLoggedAndIgnored) {
   EXPECT_FALSE(Manager().StartLevel(&Pack(0), Level("v1,0,False,2")));
   EXPECT_EQ(Manager().ActiveLevelData(), nullptr);
   EXPECT_TRUE(Logged("E: [GameManager] StartLevel | "));
+}
+
+TEST_F(GameManagerTest, ARefusedLevelChangesNothingBeforeItIsRefused) {
+  Run({{"numLevelsBetweenAds", 3}});
+  int started = 0;
+  auto onStarted = [&](const std::string&, const Tessera::EventData&) { ++started; };
+  GameEventManager::Instance()->RegisterEventHandler(GameEventManager::LevelStarted,
+                                                     Tessera::EventHandler::Of(onStarted));
+  std::string screenRefusal;
+  PuzzleHooks::SetCanShowLevel([&](const LevelData&, std::string& why) {
+    why = screenRefusal;
+    return screenRefusal.empty();
+  });
+  struct Case {
+    const char* text;
+    const char* refusal;  // from the screen, or nothing
+    const char* logged;
+  } cases[] = {{"k7,7,False,1,3,2,3,4", "", "has a board kind the board cannot draw (7)"},
+               {"k-1,-1,False,1,3,2,3,4", "", "has a board kind the board cannot draw (-1)"},
+               {kThree, "no pictures for squares", "E: [GameManager] StartLevel | no pictures for squares"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    screenRefusal = c.refusal;
+    const LevelData& level = Level(c.text, "p", 2);
+    EXPECT_FALSE(Manager().StartLevel(&Pack(0), level));
+    EXPECT_TRUE(Logged(c.logged));
+    EXPECT_EQ(Manager().ActiveLevelData(), nullptr);
+    EXPECT_EQ(Manager().NumLevelsTillAd(), 3);
+    EXPECT_EQ(started, 0);
+    EXPECT_FALSE(Manager().Save()["level_save_datas"].dump().find("p_2") != std::string::npos)
+        << "no record is made";
+  }
+  screenRefusal.clear();
+  EXPECT_TRUE(Manager().StartLevel(&Pack(0), Level(kThree, "p", 2)));
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(Manager().NumLevelsTillAd(), 2);
+  GameEventManager::Instance()->UnRegisterEventHandler(GameEventManager::LevelStarted,
+                                                       Tessera::EventHandler::Of(onStarted));
 }
 
 TEST_F(GameManagerTest, HintsOfferShapesAwayFromTheirSolutionAndNotHintedYet) {

@@ -172,12 +172,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"HugeNumber", "v1,0,False,1,1,99999999999999999999999",
                  "is out of the 32-bit integer range"},
         BadLevel{"HugeRowCount", "v1,0,False,2000000000,0", "token 3 (row count) 2000000000 is above"},
-        BadLevel{"HugeColumnCount", "v1,0,False,1,5000", "token 4 (column count) 5000 is above"}),
+        BadLevel{"HugeColumnCount", "v1,0,False,1,5000", "token 4 (column count) 5000 is above"},
+        BadLevel{"JustAboveTheLargestSide", "v1,0,False,41,1",
+                 "token 3 (row count) 41 is above the largest board side 40 (the board must be built within"}),
     [](const testing::TestParamInfo<BadLevel>& p) { return std::string(p.param.name); });
 
 TEST(LevelData, IntegerLimitsStillParse) {
   LevelData level = Parsed("t,0,False,1,2,2147483647,-2147483648");
   ASSERT_EQ(level.Shapes().size(), 2u);
+}
+
+TEST(LevelData, TheLargestSideParses) {
+  std::string text = "t,0,False,40,40";
+  for (int i = 0; i < 40 * 40; ++i) text += i % 2 ? ",1" : ",2";
+  LevelData level = Parsed(text);
+  EXPECT_EQ(level.YCells(), LevelData::MAX_BOARD_SIDE);
+  EXPECT_EQ(level.XCells(), LevelData::MAX_BOARD_SIDE);
 }
 
 class LevelDataResource : public testing::Test {
