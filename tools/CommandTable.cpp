@@ -12,6 +12,8 @@ int PrefsRaw(const Args& args);
 int TableEncode(const Args& args);
 int TableDecode(const Args& args);
 int RunBoardLayout(const Args& args);
+int RunEconomyRegions(const Args& args);
+int RunEconomyPlan(const Args& args);
 
 // One line per command; the command's code lives in its own file.
 const std::vector<ToolCommand>& AllCommands() {
@@ -30,6 +32,8 @@ const std::vector<ToolCommand>& AllCommands() {
       {"level", "generate", "RECIPE --out DIR [--pack ID]... [--check]", RunLevelGenerate},
       {"level", "solve", "FILE [--limit N]", RunLevelSolve},
       {"board", "cover", "FILE --shape I --at X,Y", RunBoardCover},
+      {"economy", "regions", "--table level|limit --levels A-B", RunEconomyRegions},
+      {"economy", "plan", "--level K --furthest L --remaining R [--limit-achieved] [--no-cash-mode]", RunEconomyPlan},
       {"board", "layout", "FILE --area W,H [--max-cell M] [--shapes-in-row N] [--space S]", RunBoardLayout},
   };
   return commands;
