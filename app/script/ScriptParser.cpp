@@ -56,8 +56,9 @@ bool ReadPoint(const std::string& text, Point& out, std::string& why) {
       out.reference = Engine::Vector2(static_cast<float>(*x), static_cast<float>(*y));
       return true;
     }
-    // Digits and a comma are meant as a point; anything else may be a node's name.
-    if (text.find_first_not_of("0123456789.,-+ ") == std::string::npos) {
+    // A number before the comma, or only digits and commas, is meant as a point; anything
+    // else may be a node's name.
+    if (x || text.find_first_not_of("0123456789.,-+ ") == std::string::npos) {
       why = "\"" + text + "\" is not a point X,Y in reference units (1080 x 1920)";
       return false;
     }

@@ -222,7 +222,7 @@ ScriptRunner::Progress ScriptRunner::Begin(const Line& line) {
     case Command::Host: {
       std::string error;
       if (DevHost::Host::SetSetting(line.name, line.text, &error)) return Progress::Done;
-      return Fail("the host setting " + line.name + " was refused: " + (error.empty() ? "no reason given" : error));
+      return Fail("the host refused the setting: " + (error.empty() ? line.name : error));
     }
     case Command::Clock:
       if (!DevHost::Host::IsRunning()) return Fail("devhost is not running, so its clock cannot move");
