@@ -18,13 +18,14 @@ struct ProgramRun {
   std::string err;
 };
 
-// quillet --headless in the puzzle lab with a fresh data folder inside dir.
-ProgramRun RunLab(const TempDir& dir, const std::string& scriptText) {
+// quillet --headless in the puzzle lab with a fresh data folder inside dir, playing
+// scriptText from dir/play.txt (null: there is no such file).
+ProgramRun RunLab(const TempDir& dir, const char* scriptText, const std::string& flags = "") {
   const std::string script = dir.File("play.txt");
-  EXPECT_TRUE(Engine::Files::WriteAtomic(script, scriptText));
+  if (scriptText) EXPECT_TRUE(Engine::Files::WriteAtomic(script, scriptText));
   const std::string command = ShellQuote(std::string(QUILLET_BIN_DIR) + "/quillet") + " --headless --content " +
                               ShellQuote(std::string(QUILLET_SOURCE_DIR) + "/content") + " --data-dir " +
-                              ShellQuote(dir.File("data")) + " --scene PuzzleLab --script " + ShellQuote(script) +
+                              ShellQuote(dir.File("data")) + " --scene PuzzleLab --script " + ShellQuote(script) + flags +
                               " 2>" + ShellQuote(dir.File("stderr")) + " >/dev/null";
   ProgramRun run;
   run.exitCode = RunShell(command).exitCode;
@@ -67,32 +68,37 @@ expect-text-contains Level "solved!"
 TEST(ScriptRun, FailuresAndBadLinesGiveTheirExitCodeAndLine) {
   struct Case {
     const char* script;
+    const char* flags;
     int exitCode;
     const char* message;  // after "FILE:"
   };
   const Case cases[] = {
       // A failed expectation stops at its line; the lines before it ran.
-      {"frames 2\nexpect-text-contains Bar/Level triangle\nlog never\n", 1,
+      {"frames 2\nexpect-text-contains Bar/Level triangle\nlog never\n", "", 1,
        ":2: \"Canvas/Bar/Level\" shows \""},
-      {"# waits\n\nuntil-node NoSuchButton 0.2\n", 1, ":3: \"NoSuchButton\" did not become visible within 0.2 s"},
-      {"click Bar/Nowhere\n", 1, ":1: there is no node \"Bar/Nowhere\""},
+      {"# waits\n\nuntil-node NoSuchButton 0.2\n", "", 1, ":3: \"NoSuchButton\" did not become visible within 0.2 s"},
+      {"click Bar/Nowhere\n", "", 1, ":1: there is no node \"Bar/Nowhere\""},
       // A line that does not parse stops the run before anything happens: the screenshot
       // on line 1 is never taken.
-      {"screenshot SHOT\nframes 2\nfraems 3\n", 2, ":3: unknown command \"fraems\""},
-      {"wait soon\n", 2, ":1: \"soon\" is not a number of seconds"},
-      {"expect-view NoSuchView Open\n", 2, ":1: there is no view class \"NoSuchView\""},
-      {"log \"not closed\n", 2, ":1: the quote at column 5 is not closed"},
+      {"screenshot SHOT\nframes 2\nfraems 3\n", "", 2, ":3: unknown command \"fraems\""},
+      {"wait soon\n", "", 2, ":1: \"soon\" is not a number of seconds"},
+      {"expect-view NoSuchView Open\n", "", 2, ":1: there is no view class \"NoSuchView\""},
+      {"log \"not closed\n", "", 2, ":1: the quote at column 5 is not closed"},
+      // The run ends before the script does: that is no pass.
+      {"wait 5\nlog never\n", " --frames 30", 1, ":1: the run stopped after --frames 30, before the script ended"},
+      // A script that cannot be read at all.
+      {nullptr, "", 2, ":0: the script cannot be read"},
   };
   for (const Case& c : cases) {
     TempDir dir;
-    std::string text = c.script;
+    std::string text = c.script ? c.script : "";
     const std::string shot = dir.File("shot.png");
     if (auto at = text.find("SHOT"); at != std::string::npos) text.replace(at, 4, shot);
-    const ProgramRun run = RunLab(dir, text);
-    EXPECT_EQ(run.exitCode, c.exitCode) << c.script << run.err;
-    EXPECT_NE(run.err.find(dir.File("play.txt") + c.message), std::string::npos) << c.script << run.err;
-    EXPECT_EQ(run.err.find("never"), std::string::npos) << c.script;
-    EXPECT_FALSE(Engine::Files::Exists(shot)) << c.script;
+    const ProgramRun run = RunLab(dir, c.script ? text.c_str() : nullptr, c.flags);
+    EXPECT_EQ(run.exitCode, c.exitCode) << text << run.err;
+    EXPECT_NE(run.err.find(dir.File("play.txt") + c.message), std::string::npos) << text << run.err;
+    EXPECT_EQ(run.err.find("never"), std::string::npos) << text;
+    EXPECT_FALSE(Engine::Files::Exists(shot)) << text;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/NodeTree.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/prefs/PlayerPrefsMgr.h"
 #include "support/UiHarness.h"
 
 namespace Desktop::Script {
@@ -109,6 +110,23 @@ TEST_F(ScriptRunnerTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
   EXPECT_EQ(playClicks, 0) << "nothing after a failed line runs";
   EXPECT_EQ(FieldText(), "");
   EXPECT_EQ(Engine::EventSystem::PressedPointerCount(), 0) << "no finger stays down after a failure";
+}
+
+TEST_F(ScriptRunnerTest, PlayerDataIsReadAsTheGameReadsIt) {
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  prefs.SetCoinCount(42);
+  prefs.SetHasRate(true);
+  prefs.SetInt("TimesInToday_3", 2);
+  // Unset keys read as their defaults; numbers and booleans may be written either way.
+  EXPECT_EQ(Play("expect-pref CoinCount 042\n"
+                 "expect-pref HasRate 1\n"
+                 "expect-pref LevelNumber 1\n"
+                 "expect-pref TimesInToday_3 2\n"
+                 "expect-pref TimesInToday_4 0\n"
+                 "expect-pref IsInLimitPhase false\n"),
+            "");
+  EXPECT_EQ(Play("expect-pref CoinCount 41\n"), "t.txt:1: CoinCount is \"42\", not \"41\"");
+  EXPECT_FALSE(prefs.HasKey("_in_limit_phase")) << "a check writes nothing";
 }
 
 TEST(ScriptParser, LinesThatDoNotParseNameTheirLine) {
