@@ -66,6 +66,31 @@ TEST_F(LabBoard, LiftingAPlacedShapeByAnyCellAndDroppingItBackPlacesItAgain) {
   }
 }
 
+TEST_F(LabBoard, APlacedShapeDroppedOnTheTrayGoesBackToItsSlotAndIsRecordedAsNotPlaced) {
+  Start(Level(kSquares));
+  Driver().DragShapeTo(2, CellPos(1, 1));
+  Driver().DragShapeTo(3, CellPos(1, 2));
+  ASSERT_EQ(Recorded(2), CellPos(1, 1));
+  ASSERT_EQ(Recorded(3), CellPos(1, 2));
+  const GameArea::ShapeObject& shape = *Board().shapeObjects[2];
+  // Lifted by its second cell and let go over the tray, away from the board.
+  Driver().PressAndDragAnchorTo(Driver().Cell(CellPos(2, 1)), Driver().TraySlot(0));
+  ASSERT_EQ(Board().activeShapeObject, &shape);
+  Driver().Release();
+  EXPECT_EQ(Recorded(2), std::nullopt);
+  EXPECT_FALSE(shape.isOnGrid);
+  EXPECT_EQ(CoveredBy(CellPos(1, 1)), -1);
+  EXPECT_EQ(CoveredBy(CellPos(2, 1)), -1);
+  EXPECT_EQ(shape.tileContainer->Rect().Parent(), &shape.shapeContainerMarker->Rect());
+  EXPECT_EQ(shape.tileContainer->Rect().AnchoredPosition(), Engine::Vector2(0.f, 0.f));
+  EXPECT_EQ(shape.tileContainer->Rect().LocalScale().x, Board().shapeScale);
+  EXPECT_EQ(Recorded(3), CellPos(1, 2)) << "the other shape stays";
+  EXPECT_EQ(SoundsPlayed().back(), "shape-placed");
+  // Back in the tray, it can be picked from its slot again.
+  Driver().DragShapeTo(2, CellPos(1, 1));
+  EXPECT_EQ(Recorded(2), CellPos(1, 1));
+}
+
 TEST_F(LabBoard, TheSlotOfAShapeOnTheBoardPicksNothing) {
   Start(Level(kSquares));
   Driver().DragShapeTo(2, CellPos(1, 1));
