@@ -304,6 +304,11 @@ TEST_F(DevHostCalls, SettingsAreCheckedKeyByKey) {
   EXPECT_EQ(json::parse(CallString("GetInviteCodeBridge"))["invite_code"][0]["invite_code"], "ABC");
 }
 
+TEST_F(DevHostCalls, TheShippedSettingsLoadWithoutAFault) {
+  EXPECT_TRUE(DevHost::Host::Start(SourceContent() + "/Host/devhost.json", data.Path()));
+  EXPECT_FALSE(Logged("E: "));
+}
+
 TEST_F(DevHostCalls, ADamagedAccountIsKeptAsideAndAFreshOneStarts) {
   Engine::Files::WriteAtomic(data.File("devhost-account.json"), "{\"cash\": ");
   StartHost({{"account", {{"cash", "3"}}}});

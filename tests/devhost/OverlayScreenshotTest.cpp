@@ -24,10 +24,11 @@ class DevHostScreenshot : public LabFixture {
         ->CallStaticObject("getInstance")
         ->Call(method, args, Engine::HostResultType::Void);
   }
-  std::string Shot(const std::string& name) {
+  // keep: also copied to QUILLET_SCREENSHOT_DIR (the docs' pictures).
+  std::string Shot(const std::string& name, bool keep = true) {
     const std::string path = data.File(name);
     EXPECT_TRUE(Engine::UiSystem::SaveScreenshot(path));
-    PngProbe::Keep(path, name);
+    if (keep) PngProbe::Keep(path, name);
     return path;
   }
 };
@@ -43,7 +44,7 @@ TEST_F(DevHostScreenshot, BannerStripAndVideoOverALevelInPlay) {
   const auto& shapes = Board().BoardLevel()->Shapes();
   for (std::size_t i = 0; i + 1 < shapes.size() && i < 2; ++i) Driver().DragShapeTo(static_cast<int>(i), shapes[i].Anchor());
   Frames(10);
-  const PngProbe plain(Shot("devhost-game.png"));
+  const PngProbe plain(Shot("game.png", false));
   ASSERT_TRUE(plain.Ok());
 
   HostCall("SetBannerActiveBridge", {true});
