@@ -13,10 +13,9 @@ using nlohmann::json;
 namespace DevHost {
 namespace {
 
-// The shipped economy: level rewards (type 0) pay cash from two groups, then points;
-// daily tasks (1), the progress bar (2), chests (3), the limited-time prize (4) and single
-// task rewards (5) each have groups of their own. Amounts are hundredths of the currency
-// for cash rows, whole points for point rows.
+// The same settings as the shipped content/Host/devhost.json (a test keeps them equal), so
+// a run without that file plays the shipped economy (docs/economy.md). Amounts are
+// hundredths of the currency for cash rows, whole points for point rows.
 const char* DEFAULTS = R"json({
   "receiver": "NativeBridge",
   "reply_method": "Response",
@@ -38,21 +37,26 @@ const char* DEFAULTS = R"json({
   "version": {"version_num": "1", "version_name": "1.0.0", "down_url": "https://example.com/quillet",
               "content": "Smoother dragging###New treasure chests"},
   "lottery_rows": [
-    {"group": 1, "cash": 50, "limitinday": 10, "limittimes": -1, "rewardtype": 0, "lotterytype": 0},
-    {"group": 2, "cash": 20, "limitinday": 20, "limittimes": 200, "rewardtype": 0, "lotterytype": 0},
-    {"group": 3, "cash": 30, "limitinday": -1, "limittimes": -1, "rewardtype": 1, "lotterytype": 0},
-    {"group": 11, "cash": 100, "limitinday": 3, "limittimes": -1, "rewardtype": 0, "lotterytype": 1},
-    {"group": 12, "cash": 50, "limitinday": 5, "limittimes": -1, "rewardtype": 1, "lotterytype": 1},
-    {"group": 13, "cash": 200, "limitinday": 1, "limittimes": -1, "rewardtype": 0, "lotterytype": 2},
-    {"group": 21, "cash": 30, "limitinday": 10, "limittimes": -1, "rewardtype": 0, "lotterytype": 3},
-    {"group": 22, "cash": 40, "limitinday": -1, "limittimes": -1, "rewardtype": 1, "lotterytype": 3},
-    {"group": 31, "cash": 500, "limitinday": 1, "limittimes": 5, "rewardtype": 0, "lotterytype": 4},
-    {"group": 41, "cash": 80, "limitinday": 5, "limittimes": -1, "rewardtype": 0, "lotterytype": 5}
+    {"group": 101, "cash": 80, "limitinday": 10, "limittimes": 15, "rewardtype": 0, "lotterytype": 0},
+    {"group": 102, "cash": 40, "limitinday": 15, "limittimes": 45, "rewardtype": 0, "lotterytype": 0},
+    {"group": 103, "cash": 15, "limitinday": 10, "limittimes": 100, "rewardtype": 0, "lotterytype": 0},
+    {"group": 104, "cash": 30, "limitinday": -1, "limittimes": -1, "rewardtype": 1, "lotterytype": 0},
+    {"group": 201, "cash": 50, "limitinday": 3, "limittimes": 60, "rewardtype": 0, "lotterytype": 1},
+    {"group": 202, "cash": 20, "limitinday": -1, "limittimes": -1, "rewardtype": 1, "lotterytype": 1},
+    {"group": 211, "cash": 30, "limitinday": 1, "limittimes": 30, "rewardtype": 0, "lotterytype": 2},
+    {"group": 212, "cash": 60, "limitinday": 1, "limittimes": 30, "rewardtype": 0, "lotterytype": 2},
+    {"group": 213, "cash": 100, "limitinday": 1, "limittimes": 30, "rewardtype": 0, "lotterytype": 2},
+    {"group": 214, "cash": 50, "limitinday": -1, "limittimes": -1, "rewardtype": 1, "lotterytype": 2},
+    {"group": 301, "cash": 20, "limitinday": 5, "limittimes": -1, "rewardtype": 0, "lotterytype": 3},
+    {"group": 302, "cash": 40, "limitinday": -1, "limittimes": -1, "rewardtype": 1, "lotterytype": 3},
+    {"group": 401, "cash": 300, "limitinday": 1, "limittimes": 1, "rewardtype": 0, "lotterytype": 4},
+    {"group": 402, "cash": 100, "limitinday": -1, "limittimes": -1, "rewardtype": 1, "lotterytype": 4}
   ],
   "draws": {
-    "1": {"reward_type": 0, "min": 30, "max": 80, "limit_in_day": 10, "limit_times": -1},
-    "2": {"reward_type": 0, "min": 10, "max": 30, "limit_in_day": 20, "limit_times": 200},
-    "3": {"reward_type": 1, "min": 20, "max": 40, "limit_in_day": -1, "limit_times": -1}
+    "101": {"reward_type": 0, "min": 60, "max": 100, "limit_in_day": 10, "limit_times": 15},
+    "102": {"reward_type": 0, "min": 30, "max": 50, "limit_in_day": 15, "limit_times": 45},
+    "103": {"reward_type": 0, "min": 10, "max": 20, "limit_in_day": 10, "limit_times": 100},
+    "104": {"reward_type": 1, "min": 20, "max": 40, "limit_in_day": -1, "limit_times": -1}
   },
   "video": {"mode": "panel", "seconds": 15, "auto_seconds": 1, "available": true},
   "interstitial": {"mode": "panel", "auto_seconds": 1, "available": true},

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "devhost/Config.h"
 #include "devhost/HostFixture.h"
 #include "engine/io/Files.h"
 
@@ -287,7 +288,7 @@ TEST_F(DevHostCalls, SettingsAreCheckedKeyByKey) {
       {"draws.x", "{}", false},
       {"draws.4", R"({"reward_type":1,"min":5,"max":2,"limit_in_day":1,"limit_times":1})", false},
       {"draws.4", R"({"reward_type":1,"min":2,"max":5,"limit_in_day":1,"limit_times":1})", true},
-      {"draws.1", R"({"min": 90, "max": 95})", true},  // over the shipped rule, checked whole
+      {"draws.101", R"({"min": 190, "max": 195})", true},  // over the shipped rule, checked whole
       {"draws.4.max", "9", true},
       {"draws.4.max", "1", false},  // below min
       {"lottery_rows", R"([{"group": 1}])", false},
@@ -304,9 +305,13 @@ TEST_F(DevHostCalls, SettingsAreCheckedKeyByKey) {
   EXPECT_EQ(json::parse(CallString("GetInviteCodeBridge"))["invite_code"][0]["invite_code"], "ABC");
 }
 
-TEST_F(DevHostCalls, TheShippedSettingsLoadWithoutAFault) {
-  EXPECT_TRUE(DevHost::Host::Start(SourceContent() + "/Host/devhost.json", data.Path()));
+TEST_F(DevHostCalls, TheShippedSettingsLoadWithoutAFaultAndAreTheBuiltInOnes) {
+  const std::string shipped = SourceContent() + "/Host/devhost.json";
+  EXPECT_TRUE(DevHost::Host::Start(shipped, data.Path()));
   EXPECT_FALSE(Logged("E: "));
+  // Draw rules and rows are merged over the built-in ones: a difference would leave
+  // groups the shipped economy does not have.
+  EXPECT_EQ(DevHost::Config::DefaultDocument(), json::parse(Engine::Files::ReadAll(shipped).value_or("")));
 }
 
 TEST_F(DevHostCalls, ADamagedAccountIsKeptAsideAndAFreshOneStarts) {
