@@ -1,0 +1,62 @@
+#include "FuzzSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Program.h"
+#include "engine/app/App.h"
+#include "engine/core/Log.h"
+
+namespace Fuzz {
+
+void QuietEngine() {
+  static const bool started = [] {
+    Engine::Log::SetStderr(false);
+    Engine::AppConfig config;
+    config.headless = true;
+    if (!Engine::App::Init(config)) {
+      std::fprintf(stderr, "fuzz: the headless engine does not start\n");
+      std::abort();
+    }
+    Desktop::RegisterAllTypes();
+    return true;
+  }();
+  (void)started;
+}
+
+namespace {
+struct Scratch {
+  std::string path;
+  Scratch() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quillet-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::perror("fuzz: mkdtemp");
+      std::abort();
+    }
+    path = pattern;
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+}  // namespace
+
+const std::string& ScratchFolder() {
+  static Scratch scratch;
+  return scratch.path;
+}
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) {
+    std::fprintf(stderr, "fuzz: cannot write %s\n", path.c_str());
+    std::abort();
+  }
+}
+
+}  // namespace Fuzz
