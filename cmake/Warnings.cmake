@@ -1,5 +1,11 @@
 function(quillet_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  # Clang (the fuzz build) spells the local-shadowing warning differently.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(shadow -Wshadow-uncaptured-local)
+  else()
+    set(shadow -Wshadow=local)
+  endif()
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic ${shadow}
     -Wnon-virtual-dtor -Wno-missing-field-initializers)
   # GCC 12 reports out-of-bounds copies inside std::string concatenation that cannot
   # happen (a known false positive of its -O2 inliner); the sanitizer build checks for real.

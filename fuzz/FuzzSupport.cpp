@@ -13,7 +13,8 @@ namespace Fuzz {
 
 void QuietEngine() {
   static const bool started = [] {
-    Engine::Log::SetStderr(false);
+    // QUILLET_FUZZ_LOG=1 shows the game's log while looking into a reproducer.
+    Engine::Log::SetStderr(std::getenv("QUILLET_FUZZ_LOG") != nullptr);
     Engine::AppConfig config;
     config.headless = true;
     if (!Engine::App::Init(config)) {

@@ -14,7 +14,7 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// Logging off and, on the first call, the headless engine with every component type
+// Logging off (QUILLET_FUZZ_LOG=1 keeps it on stderr) and, on the first call, the headless engine with every component type
 // registered. Safe to call on every input.
 void QuietEngine();
 
