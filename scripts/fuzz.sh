@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes each harness of fuzz/ with libFuzzer for SECONDS (default 60), one after the
-# other. Builds build/fuzz with clang, AddressSanitizer and UndefinedBehaviorSanitizer.
+# other. Builds build/fuzz with clang 16 (QUILLET_FUZZ_CXX names another), AddressSanitizer and UndefinedBehaviorSanitizer.
 # Inputs found to add coverage collect in build/fuzz/corpus/<Format>/ (merge the useful
 # ones into fuzz/corpus/<Format>/ by hand); a crash, leak-free hang or memory blow-up is
 # written to fuzz/crashes/<Format>/, where the test run replays it until it is fixed.
@@ -11,13 +11,15 @@ EACH="${1:-60}"
 [[ "$EACH" =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh [SECONDS] [FORMAT...]" >&2; exit 2; }
 shift || true
 bash "$ROOT/scripts/deps.sh"
-command -v clang++ >/dev/null || { echo "fuzz: clang++ is not installed" >&2; exit 1; }
+# Clang 16 is the first that compiles the whole game (C++20 aggregates built with parentheses).
+CXX_FUZZ="${QUILLET_FUZZ_CXX:-clang++-16}"
+command -v "$CXX_FUZZ" >/dev/null || { echo "fuzz: $CXX_FUZZ is not installed" >&2; exit 1; }
 
 BUILD="$ROOT/build/fuzz"
 JOBS="${QUILLET_JOBS:-2}"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_C_COMPILER="${CXX_FUZZ/clang++/clang}" -DCMAKE_CXX_COMPILER="$CXX_FUZZ" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_FUZZ=ON -DQUILLET_SANITIZE=ON -DQUILLET_BUILD_BENCH=OFF \
   "${launcher[@]}" >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target fuzzers

@@ -46,6 +46,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(SDL_Surface* surface) {
   return renderer;
 }
 
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
 SdlRenderer::~SdlRenderer() {
   for (auto& [key, entry] : m_textures) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);

@@ -34,7 +34,7 @@ class SdlRenderer {
   void Present();
 
  private:
-  explicit SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
+  explicit SdlRenderer(SDL_Renderer* renderer);  // out of line: SDL_Vertex is incomplete here
   SDL_Texture* TextureFor(const TextureKey& key);
   void RenderSplit(SDL_Texture* tex, const SDL_Vertex* vertices, const int* indices, int count,
                    float texSize);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -362,7 +363,9 @@ TEST_F(GameManagerTest, SavedNumbersThatDoNotFitReadAsMissing) {
   const std::string text = R"({"game": {"last_completed": [{"pack_id": "p", "last_completed_level": 1e20},
       {"pack_id": "q", "last_completed_level": 4294967297}, {"pack_id": "r", "last_completed_level": 2.5},
       {"pack_id": "s", "last_completed_level": -7}],
-      "num_levels_till_ad": -2147483648}})";
+      "num_levels_till_ad": -2147483648},
+      "currency_manager": {"amounts": {"coins": 18446744073709551615, "keys": 1e20, "gems": 9223372036854775806}},
+      "mobile_ads_manager": {"consent_status": 4294967297}})";
   ASSERT_TRUE(
       Engine::Files::WriteAtomic(Tessera::SaveManager::SaveFilePath(), Tessera::SaveManager::Scramble(text)));
   Run();
@@ -373,6 +376,12 @@ TEST_F(GameManagerTest, SavedNumbersThatDoNotFitReadAsMissing) {
   EXPECT_EQ(last.at("s"), -7);
   EXPECT_TRUE(Logged("W: [GameManager] LoadSave | \"last_completed_level\" 4294967297 is out of range; it reads as 0"));
   EXPECT_EQ(Manager().NumLevelsTillAd(), -2147483648);
+  auto* currency = Tessera::CurrencyManager::Instance();
+  EXPECT_EQ(currency->GetAmount("coins"), 0);
+  EXPECT_EQ(currency->GetAmount("keys"), 0);
+  currency->Give("gems", 5);  // stops at the top instead of overflowing
+  EXPECT_EQ(currency->GetAmount("gems"), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(Tessera::MobileAdsManager::Instance()->ConsentStatus(), 0);
   ASSERT_TRUE(Manager().StartLevel(&Pack(0), Level(kThree)));
   EXPECT_EQ(Manager().NumLevelsTillAd(), -2147483648);
 
