@@ -31,7 +31,12 @@ namespace {
 struct Scratch {
   std::string path;
   Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quillet-fuzz-XXXXXX").string();
+    // In memory where there is such a folder: the store and the save file are synced to
+    // disk on every write, which would otherwise be most of the time of a run.
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "quillet-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
       std::perror("fuzz: mkdtemp");
       std::abort();
