@@ -16,7 +16,8 @@ namespace DevHost {
 
 std::string Account::FormatCents(std::int64_t cents) {
   const bool negative = cents < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
   std::string frac = std::to_string(magnitude % 100);
   if (frac.size() < 2) frac.insert(0, "0");
   return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + frac;
@@ -48,7 +49,8 @@ void Account::Load(const std::string& dataDir, const Config& config) {
     auto rateText = doc.at("rate").get<std::string>();
     if (!Engine::Number::ParseDouble(rateText)) throw std::runtime_error("\"rate\" is not a number");
     const auto pointValue = doc.at("point").get<std::int64_t>();
-    if (pointValue < INT32_MIN || pointValue > INT32_MAX) throw std::runtime_error("\"point\" is out of range");
+    if (pointValue < INT32_MIN || pointValue > INT32_MAX)
+      throw std::runtime_error("\"point\" is out of range");
     std::map<std::int32_t, GroupDraws> counts;
     for (const auto& [key, entry] : doc.at("groups").items()) {
       auto group = Engine::Number::ParseInt<std::int32_t>(key);
@@ -65,14 +67,18 @@ void Account::Load(const std::string& dataDir, const Config& config) {
   } catch (const std::exception& e) {
     const std::string bad = m_path + ".bad";
     Engine::Files::Rename(m_path, bad);
-    Engine::Log::Error("[DevHost] the account " + m_path + " cannot be read (" + e.what() + "); kept as " + bad +
-                       ", a fresh account starts");
+    Engine::Log::Error("[DevHost] the account " + m_path + " cannot be read (" + e.what() + "); kept as " +
+                       bad + ", a fresh account starts");
   }
 }
 
 bool Account::Save() const {
-  json doc = {{"currency", currency}, {"rate", rate}, {"cash", CashText()}, {"point", point},
-              {"clock_moved_s", clockMovedSeconds}, {"groups", json::object()}};
+  json doc = {{"currency", currency},
+              {"rate", rate},
+              {"cash", CashText()},
+              {"point", point},
+              {"clock_moved_s", clockMovedSeconds},
+              {"groups", json::object()}};
   for (const auto& [group, d] : groups) {
     doc["groups"][std::to_string(group)] = {{"day", d.day}, {"today", d.today}, {"total", d.total}};
   }

@@ -135,7 +135,8 @@ bool CheckMethodList(json& v, std::string* error) {
   std::size_t start = 0;
   while (start <= text.size() && !text.empty()) {
     const std::size_t comma = text.find(',', start);
-    const std::string name = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::string name =
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     if (name != "*" && !IsHostMethod(name)) return Fail(error, "no host method named \"" + name + "\"");
     if (comma == std::string::npos) break;
     start = comma + 1;
@@ -170,25 +171,30 @@ bool CheckCodes(json& v, std::string* error) {
 }
 
 bool CheckDrawRule(json& v, std::string* error) {
-  if (!v.is_object()) return Fail(error, "needs a JSON object with reward_type, min, max, limit_in_day, limit_times");
+  if (!v.is_object())
+    return Fail(error, "needs a JSON object with reward_type, min, max, limit_in_day, limit_times");
   const std::pair<const char*, std::pair<std::int64_t, std::int64_t>> fields[] = {
-      {"reward_type", {0, 2}}, {"min", {0, INT32_MAX}}, {"max", {0, INT32_MAX}},
-      {"limit_in_day", {-1, INT32_MAX}}, {"limit_times", {-1, INT32_MAX}}};
+      {"reward_type", {0, 2}},
+      {"min", {0, INT32_MAX}},
+      {"max", {0, INT32_MAX}},
+      {"limit_in_day", {-1, INT32_MAX}},
+      {"limit_times", {-1, INT32_MAX}}};
   json clean = json::object();
   for (const auto& [name, range] : fields) {
     auto it = v.find(name);
     if (it == v.end()) return Fail(error, std::string("has no \"") + name + "\"");
     auto n = WholeNumber(*it, range.first, range.second);
     if (!n) {
-      return Fail(error, std::string("\"") + name + "\" needs a whole number from " + std::to_string(range.first) +
-                             " to " + std::to_string(range.second));
+      return Fail(error, std::string("\"") + name + "\" needs a whole number from " +
+                             std::to_string(range.first) + " to " + std::to_string(range.second));
     }
     clean[name] = *n;
   }
   for (auto it = v.begin(); it != v.end(); ++it) {
     if (!clean.contains(it.key())) return Fail(error, "unknown field \"" + it.key() + "\"");
   }
-  if (clean["min"].get<std::int64_t>() > clean["max"].get<std::int64_t>()) return Fail(error, "min is above max");
+  if (clean["min"].get<std::int64_t>() > clean["max"].get<std::int64_t>())
+    return Fail(error, "min is above max");
   v = std::move(clean);
   return true;
 }
@@ -196,7 +202,10 @@ bool CheckDrawRule(json& v, std::string* error) {
 // Checks beyond the kind of value the default has.
 const std::unordered_map<std::string, Check>& Checks() {
   static const std::unordered_map<std::string, Check> checks = {
-      {"receiver", [](json& v, std::string* e) { return v.is_string() && !v.get<std::string>().empty() ? true : Fail(e, "needs an object name"); }},
+      {"receiver",
+       [](json& v, std::string* e) {
+         return v.is_string() && !v.get<std::string>().empty() ? true : Fail(e, "needs an object name");
+       }},
       {"reply_method", OneOf({"Response", "ResponseAsync"})},
       {"latency_ms", IntRange(0, 600000)},
       {"clock_offset_s", IntRange(-3153600000LL, 3153600000LL)},
@@ -324,7 +333,8 @@ bool Config::SetValue(const std::string& key, const json& input, std::string* er
     }
     if (parts.size() > 3) return Fail(error, "unknown setting \"" + key + "\"");
     if (!rules.contains(parts[1]))
-      return Fail(error, "no draw rule for group " + parts[1] + " (set draws." + parts[1] + " to a JSON object first)");
+      return Fail(error, "no draw rule for group " + parts[1] + " (set draws." + parts[1] +
+                             " to a JSON object first)");
     json rule = rules[parts[1]];
     if (!rule.contains(parts[2])) return Fail(error, "unknown setting \"" + key + "\"");
     rule[parts[2]] = std::move(value);
@@ -378,7 +388,8 @@ bool Config::SetText(const std::string& key, const std::string& text, std::strin
     try {
       value = json::parse(text);
     } catch (const std::exception& e) {
-      if (!current.is_null() || key.rfind("draws.", 0) == 0) return Fail(error, std::string("needs JSON: ") + e.what());
+      if (!current.is_null() || key.rfind("draws.", 0) == 0)
+        return Fail(error, std::string("needs JSON: ") + e.what());
       value = text;
     }
   }
@@ -398,7 +409,8 @@ bool Config::ApplyNode(const json& value, const std::string& key, const std::str
   const bool record = def && def->is_object() && key != "draws" && key.rfind("draws.", 0) != 0;
   if (value.is_object() && (record || key == "draws")) {
     bool ok = true;
-    for (auto it = value.begin(); it != value.end(); ++it) ok = ApplyNode(*it, key + "." + it.key(), origin) && ok;
+    for (auto it = value.begin(); it != value.end(); ++it)
+      ok = ApplyNode(*it, key + "." + it.key(), origin) && ok;
     return ok;
   }
   std::string error;
@@ -439,7 +451,8 @@ bool Config::LoadFile(const std::string& path) {
   try {
     doc = json::parse(*text);
   } catch (const std::exception& e) {
-    Engine::Log::Error("[DevHost] " + path + " is not valid JSON (" + e.what() + "); using the default settings");
+    Engine::Log::Error("[DevHost] " + path + " is not valid JSON (" + e.what() +
+                       "); using the default settings");
     return false;
   }
   return Apply(doc, path);

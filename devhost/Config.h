@@ -51,5 +51,4 @@ class Config {
   nlohmann::json m_doc;
 };
 
-
 }  // namespace DevHost

@@ -28,13 +28,16 @@ class Instance : public Engine::HostInstance {
 class Binding : public Engine::HostClassBinding {
  public:
   std::shared_ptr<Engine::HostInstance> CallStaticObject(const std::string& method) override {
-    if (method != "getInstance") throw Engine::HostError("no static method " + method + " in " + HOST_CLASS_NAME);
+    if (method != "getInstance")
+      throw Engine::HostError("no static method " + method + " in " + HOST_CLASS_NAME);
     static const auto instance = std::make_shared<Instance>();
     return instance;
   }
 };
 
-bool Reachable(void*) { return g_state && g_state->config.Bool("network"); }
+bool Reachable(void*) {
+  return g_state && g_state->config.Bool("network");
+}
 
 void OnFrame() {
   if (!g_state) return;
@@ -57,7 +60,8 @@ bool Host::Start(const std::string& configPath, const std::string& dataDir) {
   }
   state->dataDir = dataDir.empty() ? Engine::Resources::PersistentDataPath() : dataDir;
   std::string error;
-  if (!Engine::Files::IsDirectory(state->dataDir) && !Engine::Files::CreateDirectories(state->dataDir, &error)) {
+  if (!Engine::Files::IsDirectory(state->dataDir) &&
+      !Engine::Files::CreateDirectories(state->dataDir, &error)) {
     Engine::Log::Error("[DevHost] cannot create the data folder " + state->dataDir + ": " + error);
     ok = false;
   }
@@ -71,8 +75,8 @@ bool Host::Start(const std::string& configPath, const std::string& dataDir) {
   g_state = std::move(state);
   Engine::HostObject::RegisterClass(HOST_CLASS_NAME, std::make_shared<Binding>());
   Engine::Network::SetReachabilityProvider(Reachable, nullptr);
-  Engine::Log::Info("[DevHost] started: settings " + (path.empty() ? std::string("built in") : path) + ", data " +
-                    g_state->dataDir);
+  Engine::Log::Info("[DevHost] started: settings " + (path.empty() ? std::string("built in") : path) +
+                    ", data " + g_state->dataDir);
   return ok;
 }
 
@@ -87,7 +91,9 @@ void Host::Stop() {
   g_state.reset();
 }
 
-bool Host::IsRunning() { return g_state != nullptr; }
+bool Host::IsRunning() {
+  return g_state != nullptr;
+}
 
 bool Host::SetSetting(const std::string& key, const std::string& value, std::string* error) {
   if (!g_state) {

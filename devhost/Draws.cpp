@@ -52,7 +52,8 @@ DrawOutcome RunDraw(std::int32_t group, std::int64_t serverMs, const Config& con
       (rule->limitInDay != -1 && counts.today >= rule->limitInDay)) {
     account.Save();
     Engine::Log::Info("[DevHost] draw for group " + std::to_string(group) + " refused: limit reached (" +
-                      std::to_string(counts.today) + " today, " + std::to_string(counts.total) + " in total)");
+                      std::to_string(counts.today) + " today, " + std::to_string(counts.total) +
+                      " in total)");
     return {DRAW_LIMIT, "0"};
   }
   std::uniform_int_distribution<std::int64_t> pick(rule->min, rule->max);

@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
-using nlohmann::json;
 using Engine::HostArgs;
 using Engine::HostValue;
+using nlohmann::json;
 
 namespace DevHost {
 
@@ -18,7 +18,9 @@ namespace Key {
 constexpr int Video = 103, UserInfo = 104, Draw = 105, Rate = 106, Interstitial = 107;
 }
 
-double HostState::Now() const { return Engine::Time::RealtimeSinceStartup(); }
+double HostState::Now() const {
+  return Engine::Time::RealtimeSinceStartup();
+}
 
 void HostState::Reply(const std::string& method, int key, const std::string& payload) {
   replies.Send(method, key, payload, config, Now());
@@ -26,9 +28,15 @@ void HostState::Reply(const std::string& method, int key, const std::string& pay
 
 namespace {
 
-std::int32_t IntArg(const HostArgs& args, std::size_t i) { return std::get<std::int32_t>(args[i]); }
-bool BoolArg(const HostArgs& args, std::size_t i) { return std::get<bool>(args[i]); }
-const std::string& StringArg(const HostArgs& args, std::size_t i) { return std::get<std::string>(args[i]); }
+std::int32_t IntArg(const HostArgs& args, std::size_t i) {
+  return std::get<std::int32_t>(args[i]);
+}
+bool BoolArg(const HostArgs& args, std::size_t i) {
+  return std::get<bool>(args[i]);
+}
+const std::string& StringArg(const HostArgs& args, std::size_t i) {
+  return std::get<std::string>(args[i]);
+}
 
 }  // namespace
 
@@ -58,7 +66,8 @@ HostValue HostImpl::Run(const std::string& method, const HostArgs& args) {
     return HostValue{};
   };
   auto figures = [&s]() {
-    return "Cash  " + s.account.currency + s.account.CashText() + "\nPoints  " + std::to_string(s.account.point);
+    return "Cash  " + s.account.currency + s.account.CashText() + "\nPoints  " +
+           std::to_string(s.account.point);
   };
 
   // Adverts.
@@ -80,7 +89,8 @@ HostValue HostImpl::Run(const std::string& method, const HostArgs& args) {
     auto closed = [&s]() { s.Reply("PlayAdsBridge", Key::Interstitial, "closed"); };
     if (!online || !c.Bool("interstitial.available") || s.overlays.InterstitialShowing() ||
         !s.overlays.ShowInterstitial(c.String("interstitial.mode") == "auto",
-                                     static_cast<double>(c.Int("interstitial.auto_seconds")), s.Now(), closed)) {
+                                     static_cast<double>(c.Int("interstitial.auto_seconds")), s.Now(),
+                                     closed)) {
       s.Reply(method, Key::Interstitial, "not_shown");
     }
     return {};

@@ -47,9 +47,12 @@ constexpr MethodSignature METHODS[] = {
 
 char Letter(const Engine::HostArg& arg) {
   switch (arg.index()) {
-    case 0: return 'I';
-    case 1: return 'Z';
-    default: return 'S';
+    case 0:
+      return 'I';
+    case 1:
+      return 'Z';
+    default:
+      return 'S';
   }
 }
 
@@ -64,10 +67,14 @@ std::string Describe(std::string_view letters) {
 
 const char* ResultName(Engine::HostResultType r) {
   switch (r) {
-    case R::Void: return "void";
-    case R::Int: return "int";
-    case R::Bool: return "boolean";
-    case R::String: return "String";
+    case R::Void:
+      return "void";
+    case R::Int:
+      return "int";
+    case R::Bool:
+      return "boolean";
+    case R::String:
+      return "String";
   }
   return "?";
 }
@@ -81,15 +88,18 @@ const MethodSignature* FindMethod(std::string_view name) {
   return nullptr;
 }
 
-bool IsHostMethod(const std::string& name) { return FindMethod(name) != nullptr; }
+bool IsHostMethod(const std::string& name) {
+  return FindMethod(name) != nullptr;
+}
 
-void CheckCall(const MethodSignature& signature, const Engine::HostArgs& args, Engine::HostResultType result) {
+void CheckCall(const MethodSignature& signature, const Engine::HostArgs& args,
+               Engine::HostResultType result) {
   std::string given;
   for (const auto& a : args) given += Letter(a);
   if (given != signature.args || result != signature.result) {
-    throw Engine::HostError(std::string("no method ") + ResultName(result) + " " + signature.name + Describe(given) +
-                            "; the host has " + ResultName(signature.result) + " " + signature.name +
-                            Describe(signature.args));
+    throw Engine::HostError(std::string("no method ") + ResultName(result) + " " + signature.name +
+                            Describe(given) + "; the host has " + ResultName(signature.result) + " " +
+                            signature.name + Describe(signature.args));
   }
 }
 

@@ -25,9 +25,11 @@ SceneObject* Overlays::Root() {
   }
   root->DontDestroyOnLoad();
   m_root = root;
-  m_countdown = Part("Video/Panel/Screen/Countdown") ? Part("Video/Panel/Screen/Countdown")->GetComponent<Engine::Text>()
-                                                     : nullptr;
-  m_fill = Part("Video/Panel/Bar/Fill") ? Part("Video/Panel/Bar/Fill")->GetComponent<Engine::Image>() : nullptr;
+  m_countdown = Part("Video/Panel/Screen/Countdown")
+                    ? Part("Video/Panel/Screen/Countdown")->GetComponent<Engine::Text>()
+                    : nullptr;
+  m_fill =
+      Part("Video/Panel/Bar/Fill") ? Part("Video/Panel/Bar/Fill")->GetComponent<Engine::Image>() : nullptr;
   Wire("Video/Panel/CloseBtn", [this] { EndVideo(false); });
   Wire("Interstitial/Panel/CloseBtn", [this] { EndInterstitial(); });
   Wire("Page/Panel/CloseBtn", [this] {
@@ -56,10 +58,18 @@ bool Showing(const Engine::Ref<SceneObject>& root, const char* part) {
 }
 }  // namespace
 
-bool Overlays::VideoShowing() const { return Showing(m_root, "Video"); }
-bool Overlays::InterstitialShowing() const { return Showing(m_root, "Interstitial"); }
-bool Overlays::PageShowing() const { return Showing(m_root, "Page"); }
-bool Overlays::BannerShowing() const { return Showing(m_root, "Banner"); }
+bool Overlays::VideoShowing() const {
+  return Showing(m_root, "Video");
+}
+bool Overlays::InterstitialShowing() const {
+  return Showing(m_root, "Interstitial");
+}
+bool Overlays::PageShowing() const {
+  return Showing(m_root, "Page");
+}
+bool Overlays::BannerShowing() const {
+  return Showing(m_root, "Banner");
+}
 
 bool Overlays::ShowVideo(const VideoPlan& plan, double now, VideoDone done) {
   if (!Root()) return false;
@@ -85,7 +95,8 @@ void Overlays::ShowCountdown(double remaining) {
 void Overlays::EndVideo(bool watched) {
   if (!VideoShowing()) return;
   Part("Video")->SetActive(false);
-  Engine::Log::Info(std::string("[DevHost] rewarded video ") + (watched ? "watched to the end" : "closed early"));
+  Engine::Log::Info(std::string("[DevHost] rewarded video ") +
+                    (watched ? "watched to the end" : "closed early"));
   VideoDone done = std::move(m_videoDone);
   m_videoDone = nullptr;
   if (done) done(watched);

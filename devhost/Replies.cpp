@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Config.h"
-#include "engine/core/Log.h"
 #include "engine/app/MessageQueue.h"
+#include "engine/core/Log.h"
 
 namespace DevHost {
 

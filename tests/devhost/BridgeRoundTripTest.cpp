@@ -76,7 +76,8 @@ TEST_F(DevHostBridge, UserInfoFollowsTheMovedServerClock) {
   DevHost::Host::MoveClock(86400 + 3600);
   StageToPlatform::GetUserInfo(Keep(second));
   ASSERT_TRUE(WaitFor(second));
-  const auto moved = json::parse(*second)["timestamp"].get<std::int64_t>() - a["timestamp"].get<std::int64_t>();
+  const auto moved =
+      json::parse(*second)["timestamp"].get<std::int64_t>() - a["timestamp"].get<std::int64_t>();
   EXPECT_NEAR(static_cast<double>(moved), 90000e3, 5e3);
 
   std::optional<std::string> rate;
@@ -146,8 +147,8 @@ TEST_F(DevHostBridge, AnalyticsLinesKeepTheOrderOfTheGamesEvents) {
   std::optional<std::string> info;
   StageToPlatform::GetUserInfo(Keep(info));
   ASSERT_TRUE(WaitFor(info));
-  TimeMgr::Instance().SyncTime(
-      DateTime::FromUnixSeconds(static_cast<double>(json::parse(*info)["timestamp"].get<std::int64_t>()) / 1000.0));
+  TimeMgr::Instance().SyncTime(DateTime::FromUnixSeconds(
+      static_cast<double>(json::parse(*info)["timestamp"].get<std::int64_t>()) / 1000.0));
   Utils::UploadWithDate("puzzle_home_click", "Play", "", "");
   StageToPlatform::UploadAfEvent("level_3");
   Utils::UploadWithDate("puzzle_game_click", "Hint", "tab2", "remark");

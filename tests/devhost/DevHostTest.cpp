@@ -8,9 +8,9 @@
 #include "devhost/HostFixture.h"
 #include "engine/io/Files.h"
 
-using nlohmann::json;
 using Engine::HostArgs;
 using Engine::HostResultType;
+using nlohmann::json;
 
 namespace {
 
@@ -53,8 +53,8 @@ TEST_F(DevHostCalls, RepliesArriveThroughTheQueueAfterTheLatencyNeverInsideTheCa
 }
 
 TEST_F(DevHostCalls, UserInfoCarriesTheAccountAndAServerClockThatQaCanMove) {
-  ASSERT_TRUE(StartHost({{"account", {{"currency", "EUR"}, {"cash", "12.5"}, {"point", 40}}},
-                         {"clock_offset_s", 3600}}));
+  ASSERT_TRUE(StartHost(
+      {{"account", {{"currency", "EUR"}, {"cash", "12.5"}, {"point", 40}}}, {"clock_offset_s", 3600}}));
   Call("GetUserInfo");
   json info = JsonReply(104);
   ASSERT_TRUE(info.is_object());
@@ -66,7 +66,8 @@ TEST_F(DevHostCalls, UserInfoCarriesTheAccountAndAServerClockThatQaCanMove) {
   DevHost::Host::MoveClock(2 * 86400);
   Call("GetUserInfo");
   info = JsonReply(104);
-  EXPECT_NEAR(static_cast<double>(info["timestamp"].get<std::int64_t>() - SystemMs()), 3600e3 + 2 * 86400e3, 5e3);
+  EXPECT_NEAR(static_cast<double>(info["timestamp"].get<std::int64_t>() - SystemMs()), 3600e3 + 2 * 86400e3,
+              5e3);
 
   // The moved clock belongs to the account on the server: a new run keeps it.
   DevHost::Host::Stop();
@@ -78,12 +79,13 @@ TEST_F(DevHostCalls, UserInfoCarriesTheAccountAndAServerClockThatQaCanMove) {
 }
 
 TEST_F(DevHostCalls, DrawsPayUntilTheirLimitsThenRefuseWith10014) {
-  ASSERT_TRUE(StartHost({{"seed", 7},
-                         {"account", {{"rate", "2"}}},
-                         {"draws", {{"5", {{"reward_type", 0}, {"min", 25}, {"max", 25},
-                                           {"limit_in_day", 2}, {"limit_times", 3}}},
-                                    {"6", {{"reward_type", 1}, {"min", 10}, {"max", 30},
-                                           {"limit_in_day", -1}, {"limit_times", -1}}}}}}));
+  ASSERT_TRUE(StartHost(
+      {{"seed", 7},
+       {"account", {{"rate", "2"}}},
+       {"draws",
+        {{"5", {{"reward_type", 0}, {"min", 25}, {"max", 25}, {"limit_in_day", 2}, {"limit_times", 3}}},
+         {"6",
+          {{"reward_type", 1}, {"min", 10}, {"max", 30}, {"limit_in_day", -1}, {"limit_times", -1}}}}}}));
   struct Draw {
     int group;
     std::int64_t moveClock;
@@ -91,14 +93,12 @@ TEST_F(DevHostCalls, DrawsPayUntilTheirLimitsThenRefuseWith10014) {
     const char* content;  // null: any positive amount
   };
   const Draw draws[] = {
-      {5, 0, 10000, "0.50"},      // 25 hundredths at rate 2
-      {5, 0, 10000, "0.50"},
-      {5, 0, 10014, "0"},         // two a day
-      {5, 86400, 10000, "0.50"},  // the next server day
-      {5, 0, 10014, "0"},         // three in all
-      {5, 86400, 10014, "0"},
-      {6, 0, 10000, nullptr},     // points, no limits
-      {99, 0, 10001, "0"},        // no such group
+      {5, 0, 10000, "0.50"},                              // 25 hundredths at rate 2
+      {5, 0, 10000, "0.50"},     {5, 0, 10014, "0"},      // two a day
+      {5, 86400, 10000, "0.50"},                          // the next server day
+      {5, 0, 10014, "0"},                                 // three in all
+      {5, 86400, 10014, "0"},    {6, 0, 10000, nullptr},  // points, no limits
+      {99, 0, 10001, "0"},                                // no such group
   };
   int id = 40;
   for (const Draw& s : draws) {
@@ -179,9 +179,9 @@ TEST_F(DevHostCalls, CallsThatDoNotMatchAHostMethodRaise) {
     HostResultType result;
   } bad[] = {
       {"NoSuchBridge", {}, HostResultType::Void},
-      {"LaunchEvent", {1}, HostResultType::Void},                   // id missing
-      {"LaunchEvent", {1, std::string("2")}, HostResultType::Void}, // id as text
-      {"GetVersionCodeBridge", {}, HostResultType::String},         // the method returns int
+      {"LaunchEvent", {1}, HostResultType::Void},                    // id missing
+      {"LaunchEvent", {1, std::string("2")}, HostResultType::Void},  // id as text
+      {"GetVersionCodeBridge", {}, HostResultType::String},          // the method returns int
   };
   for (const auto& c : bad) {
     SCOPED_TRACE(c.method);
@@ -296,7 +296,8 @@ TEST_F(DevHostCalls, SettingsAreCheckedKeyByKey) {
   };
   for (const auto& c : cases) {
     std::string error;
-    EXPECT_EQ(DevHost::Host::SetSetting(c.key, c.value, &error), c.ok) << c.key << " = " << c.value << ": " << error;
+    EXPECT_EQ(DevHost::Host::SetSetting(c.key, c.value, &error), c.ok)
+        << c.key << " = " << c.value << ": " << error;
     if (!c.ok) {
       EXPECT_NE(error.find(c.key), std::string::npos) << error;
     }

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "devhost/DevHost.h"
+#include "engine/gui/UiSystem.h"
 #include "engine/host/HostObject.h"
 #include "engine/io/Files.h"
-#include "engine/gui/UiSystem.h"
 #include "puzzle/LabFixture.h"
 #include "support/PngProbe.h"
 
@@ -39,10 +39,12 @@ bool Near(Rgb c, int r, int g, int b, int tolerance = 20) {
 
 TEST_F(DevHostScreenshot, BannerStripAndVideoOverALevelInPlay) {
   const std::string settings = data.File("host.json");
-  Engine::Files::WriteAtomic(settings, R"({"latency_ms": 0, "banner_height": 150, "video": {"seconds": 15}})");
+  Engine::Files::WriteAtomic(settings,
+                             R"({"latency_ms": 0, "banner_height": 150, "video": {"seconds": 15}})");
   ASSERT_TRUE(DevHost::Host::Start(settings, data.Path()));
   const auto& shapes = Board().BoardLevel()->Shapes();
-  for (std::size_t i = 0; i + 1 < shapes.size() && i < 2; ++i) Driver().DragShapeTo(static_cast<int>(i), shapes[i].Anchor());
+  for (std::size_t i = 0; i + 1 < shapes.size() && i < 2; ++i)
+    Driver().DragShapeTo(static_cast<int>(i), shapes[i].Anchor());
   Frames(10);
   const PngProbe plain(Shot("game.png", false));
   ASSERT_TRUE(plain.Ok());
@@ -66,7 +68,8 @@ TEST_F(DevHostScreenshot, BannerStripAndVideoOverALevelInPlay) {
   // The countdown's yellow figures are drawn in the middle of the panel's screen.
   int yellow = 0;
   for (int y = h / 2 - 200; y < h / 2 - 30; y += 2) {
-    for (int x = w / 2 - 120; x < w / 2 + 120; x += 2) yellow += Near(video.At(x, y), 0xFF, 0xF6, 0x03, 40) ? 1 : 0;
+    for (int x = w / 2 - 120; x < w / 2 + 120; x += 2)
+      yellow += Near(video.At(x, y), 0xFF, 0xF6, 0x03, 40) ? 1 : 0;
   }
   EXPECT_GT(yellow, 100) << "countdown figures";
 }
