@@ -12,6 +12,10 @@ namespace Engine {
 namespace {
 // Marks characters that no <color> tag coloured (they take the text's colour).
 constexpr Color UNTAGGED(-1.f, -1.f, -1.f, 1.f);
+// A character may overhang the line by this much before it wraps (rounding of advances).
+constexpr float WRAP_TOLERANCE = 1e-3f;
+// A line that overhangs the rectangle by at most this much still shows (rounding).
+constexpr float TRUNCATE_TOLERANCE = 0.5f;
 }  // namespace
 
 void Text::Awake() {
@@ -59,24 +63,18 @@ QUILLET_TEXT_SETTER(SetRichText, m_rich, bool, true)
 QUILLET_TEXT_SETTER(SetBold, m_bold, bool, true)
 #undef QUILLET_TEXT_SETTER
 
-void Text::LayoutInto(TextMesh& mesh, float maxWidth, bool placeInRect) {
-  mesh.characters.clear();
-  mesh.decorations.clear();
-  mesh.lineCount = 0;
-  mesh.width = mesh.height = 0.f;
-  Font* font = GetFont();
-  if (m_parsedDirty) {
-    RichText::Parse(LayoutMarkup(), m_rich, UNTAGGED, m_fontSize, m_bold, m_parsed);
-    AfterParse(m_parsed);
-    m_parsedDirty = false;
-  }
-  if (!font || m_parsed.empty()) return;
-  Font* bold = font->Bold();
+void Text::ParseIfDirty() {
+  if (!m_parsedDirty) return;
+  RichText::Parse(LayoutMarkup(), m_rich, UNTAGGED, m_fontSize, m_bold, m_parsed);
+  AfterParse(m_parsed);
+  m_parsedDirty = false;
+}
 
-  auto& chars = mesh.characters;
+void Text::MeasureCharacters(Font& font, std::vector<TextCharacter>& chars) const {
+  Font* bold = font.Bold();
   chars.reserve(m_parsed.size());
   for (const RichChar& rc : m_parsed) {
-    Font* f = rc.bold ? bold : font;
+    Font* f = rc.bold ? bold : &font;
     TextCharacter c;
     c.ch = rc.ch;
     c.sourceIndex = rc.sourceIndex;
@@ -93,9 +91,11 @@ void Text::LayoutInto(TextMesh& mesh, float maxWidth, bool placeInRect) {
     c.descent = f->Descent(rc.size);
     chars.push_back(c);
   }
+}
 
-  // Line breaking: greedy, at spaces; a word longer than the line breaks anywhere.
-  // position.x holds the pen x within the line for now.
+int Text::BreakLines(std::vector<TextCharacter>& chars, float maxWidth) {
+  // Greedy, at spaces; a word longer than the line breaks anywhere. position.x holds
+  // the pen x within the line for now.
   int line = 0;
   float x = 0.f;
   int lineStart = 0;
@@ -113,7 +113,7 @@ void Text::LayoutInto(TextMesh& mesh, float maxWidth, bool placeInRect) {
       lastSpace = -1;
       continue;
     }
-    if (maxWidth > 0.f && x + c.advance > maxWidth + 1e-3f && i > lineStart && c.ch != U' ') {
+    if (maxWidth > 0.f && x + c.advance > maxWidth + WRAP_TOLERANCE && i > lineStart && c.ch != U' ') {
       if (lastSpace >= lineStart) {
         // Move the word after the last space to a new line.
         ++line;
@@ -138,60 +138,78 @@ void Text::LayoutInto(TextMesh& mesh, float maxWidth, bool placeInRect) {
     x += c.advance;
     if (c.ch == U' ') lastSpace = i;
   }
-  const int lines = line + 1;
-  mesh.lineCount = lines;
+  return line + 1;
+}
 
-  // Per line: width (without trailing spaces), ascent, descent, height.
-  auto& widths = m_lineWidths;
-  widths.assign(static_cast<std::size_t>(lines) * 4, 0.f);  // width, ascent, descent, height
-  for (const TextCharacter& c : chars) {
-    float* L = &widths[static_cast<std::size_t>(c.line) * 4];
-    if (c.ch != U' ' && c.ch != U'\n' && c.ch != U'\t') L[0] = std::max(L[0], c.position.x + c.advance);
-    L[1] = std::max(L[1], c.ascent);
-    L[2] = std::max(L[2], c.descent);
-    L[3] = std::max(L[3], font->LineHeight(c.size) * m_lineSpacing);
+void Text::MeasureLines(Font& font, TextMesh& mesh) {
+  m_lines.assign(static_cast<std::size_t>(mesh.lineCount), LineMetrics{});
+  for (const TextCharacter& c : mesh.characters) {
+    LineMetrics& L = m_lines[static_cast<std::size_t>(c.line)];
+    // Trailing blanks do not widen a line.
+    if (c.ch != U' ' && c.ch != U'\n' && c.ch != U'\t') L.width = std::max(L.width, c.position.x + c.advance);
+    L.ascent = std::max(L.ascent, c.ascent);
+    L.descent = std::max(L.descent, c.descent);
+    L.height = std::max(L.height, font.LineHeight(c.size) * m_lineSpacing);
   }
-  for (int l = 0; l < lines; ++l) {
-    float* L = &widths[static_cast<std::size_t>(l) * 4];
-    if (L[3] <= 0.f) {  // an empty line (two breaks in a row)
-      L[1] = font->Ascent(m_fontSize);
-      L[2] = font->Descent(m_fontSize);
-      L[3] = font->LineHeight(m_fontSize) * m_lineSpacing;
+  for (LineMetrics& L : m_lines) {
+    if (L.height <= 0.f) {  // an empty line (two breaks in a row)
+      L.ascent = font.Ascent(m_fontSize);
+      L.descent = font.Descent(m_fontSize);
+      L.height = font.LineHeight(m_fontSize) * m_lineSpacing;
     }
-    mesh.width = std::max(mesh.width, L[0]);
-    mesh.height += L[3];
+    mesh.width = std::max(mesh.width, L.width);
+    mesh.height += L.height;
   }
+}
 
-  // Place the block in the rectangle.
+void Text::PlaceLines(TextMesh& mesh, float maxWidth, bool placeInRect) const {
   const RectF r = placeInRect ? Rect().GetRect() : RectF(0.f, -mesh.height, maxWidth, mesh.height);
+  const int lines = mesh.lineCount;
   int shown = lines;
   float shownHeight = mesh.height;
   if (placeInRect && m_vWrap == VerticalWrapMode::Truncate) {
     float h = 0.f;
     shown = 0;
-    for (int l = 0; l < lines; ++l) {
-      float lh = widths[static_cast<std::size_t>(l) * 4 + 3];
-      if (l > 0 && h + lh > r.height + 0.5f) break;  // the first line always shows
-      h += lh;
+    for (const LineMetrics& L : m_lines) {
+      if (shown > 0 && h + L.height > r.height + TRUNCATE_TOLERANCE) break;  // the first line always shows
+      h += L.height;
       ++shown;
     }
     shownHeight = h;
   }
-  int v = static_cast<int>(m_alignment) / 3, hAlign = static_cast<int>(m_alignment) % 3;
-  float top = v == 0 ? r.YMax() : v == 1 ? r.Center().y + shownHeight * 0.5f : r.YMin() + shownHeight;
+  const int v = static_cast<int>(m_alignment) / 3, hAlign = static_cast<int>(m_alignment) % 3;
+  const float top = v == 0 ? r.YMax() : v == 1 ? r.Center().y + shownHeight * 0.5f : r.YMin() + shownHeight;
+  auto& chars = mesh.characters;
   std::size_t ci = 0;
   float lineTop = top;
   for (int l = 0; l < lines; ++l) {
-    const float* L = &widths[static_cast<std::size_t>(l) * 4];
-    float x0 = hAlign == 0 ? r.XMin() : hAlign == 1 ? r.Center().x - L[0] * 0.5f : r.XMax() - L[0];
-    float baseline = lineTop - (L[1] + (L[3] - L[1] - L[2]) * 0.5f);
+    const LineMetrics& L = m_lines[static_cast<std::size_t>(l)];
+    const float x0 = hAlign == 0   ? r.XMin()
+                     : hAlign == 1 ? r.Center().x - L.width * 0.5f
+                                   : r.XMax() - L.width;
+    // The line's extra height (line spacing, a taller font's gap) is shared above and below.
+    const float baseline = lineTop - (L.ascent + (L.height - L.ascent - L.descent) * 0.5f);
     for (; ci < chars.size() && chars[ci].line == l; ++ci) {
       TextCharacter& c = chars[ci];
       c.position = Vector2(x0 + c.position.x, baseline);
       if (l >= shown) c.visible = false;
     }
-    lineTop -= L[3];
+    lineTop -= L.height;
   }
+}
+
+void Text::LayoutInto(TextMesh& mesh, float maxWidth, bool placeInRect) {
+  mesh.characters.clear();
+  mesh.decorations.clear();
+  mesh.lineCount = 0;
+  mesh.width = mesh.height = 0.f;
+  Font* font = GetFont();
+  ParseIfDirty();
+  if (!font || m_parsed.empty()) return;
+  MeasureCharacters(*font, mesh.characters);
+  mesh.lineCount = BreakLines(mesh.characters, maxWidth);
+  MeasureLines(*font, mesh);
+  PlaceLines(mesh, maxWidth, placeInRect);
 }
 
 void Text::EnsureLayout() {

@@ -130,10 +130,24 @@ class Text : public Graphic, public ILayoutElement {
   void SetMarkupDirty() { m_parsedDirty = m_layoutDirty = true; }
 
  private:
+  // The measures of one laid-out line.
+  struct LineMetrics {
+    float width = 0.f;    // without trailing blanks
+    float ascent = 0.f;   // tallest character above the baseline
+    float descent = 0.f;  // deepest below it
+    float height = 0.f;   // line height of its largest size, times the line spacing
+  };
+
   void EnsureLayout();
   // Lays the parsed characters out in lines of at most maxWidth (<= 0: unbounded)
-  // into mesh; returns the total height.
+  // into mesh, placed in the rectangle (placeInRect) or from the origin down.
   void LayoutInto(TextMesh& mesh, float maxWidth, bool placeInRect);
+  // The phases of a layout, in order.
+  void ParseIfDirty();
+  void MeasureCharacters(Font& font, std::vector<TextCharacter>& chars) const;
+  static int BreakLines(std::vector<TextCharacter>& chars, float maxWidth);  // returns the line count
+  void MeasureLines(Font& font, TextMesh& mesh);
+  void PlaceLines(TextMesh& mesh, float maxWidth, bool placeInRect) const;
 
   std::string m_text;
   std::string m_fontName = "Quicksand-Medium";
@@ -152,7 +166,7 @@ class Text : public Graphic, public ILayoutElement {
   std::vector<RichChar> m_parsed;
   TextMesh m_mesh;
   TextMesh m_measure;  // scratch for preferred sizes
-  std::vector<float> m_lineWidths;
+  std::vector<LineMetrics> m_lines;
 };
 
 }  // namespace Engine
