@@ -9,6 +9,7 @@
 #include "engine/gui/Graphic.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/JsonFields.h"
+#include "engine/gui/RectProperty.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -65,32 +66,23 @@ bool Animator::Play(const std::string& clip) {
 void Animator::Apply(const AnimTrack& track, float v) {
   SceneObject* o = track.target.Get();
   if (!o) return;
-  RectTransform& r = o->Rect();
   switch (track.property) {
     case AnimProperty::X:
-      r.SetAnchoredPosition({v, r.AnchoredPosition().y});
-      break;
+      return WriteRectProperty(o->Rect(), RectProperty::PositionX, v);
     case AnimProperty::Y:
-      r.SetAnchoredPosition({r.AnchoredPosition().x, v});
-      break;
+      return WriteRectProperty(o->Rect(), RectProperty::PositionY, v);
     case AnimProperty::Scale:
-      r.SetLocalScale(Vector3(v, v, r.LocalScale().z));
-      break;
+      return WriteRectProperty(o->Rect(), RectProperty::Scale, v);
     case AnimProperty::ScaleX:
-      r.SetLocalScale(Vector3(v, r.LocalScale().y, r.LocalScale().z));
-      break;
+      return WriteRectProperty(o->Rect(), RectProperty::ScaleX, v);
     case AnimProperty::ScaleY:
-      r.SetLocalScale(Vector3(r.LocalScale().x, v, r.LocalScale().z));
-      break;
+      return WriteRectProperty(o->Rect(), RectProperty::ScaleY, v);
     case AnimProperty::Rotation:
-      r.SetLocalRotationZ(v);
-      break;
+      return WriteRectProperty(o->Rect(), RectProperty::RotationZ, v);
     case AnimProperty::Width:
-      r.SetSizeDelta({v, r.SizeDelta().y});
-      break;
+      return WriteRectProperty(o->Rect(), RectProperty::Width, v);
     case AnimProperty::Height:
-      r.SetSizeDelta({r.SizeDelta().x, v});
-      break;
+      return WriteRectProperty(o->Rect(), RectProperty::Height, v);
     case AnimProperty::Alpha:
       if (auto* g = o->GetComponent<CanvasGroup>()) {
         g->SetAlpha(v);
@@ -99,10 +91,10 @@ void Animator::Apply(const AnimTrack& track, float v) {
         c.a = v;
         gr->SetColor(c);
       }
-      break;
+      return;
     case AnimProperty::FillAmount:
       if (auto* img = o->GetComponent<Image>()) img->SetFillAmount(v);
-      break;
+      return;
   }
 }
 

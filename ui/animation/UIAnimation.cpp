@@ -9,6 +9,7 @@
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Graphic.h"
 #include "engine/gui/JsonFields.h"
+#include "engine/gui/RectProperty.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/SceneObject.h"
@@ -30,6 +31,39 @@ const char* NeededPart(UIAnimation::Type type) {
     default:
       return "RectTransform";
   }
+}
+
+// The rectangle's number a type animates; false for colour and alpha.
+bool RectPropertyOf(UIAnimation::Type type, Engine::RectProperty& out) {
+  using T = UIAnimation::Type;
+  using P = Engine::RectProperty;
+  switch (type) {
+    case T::PositionX:
+      out = P::PositionX;
+      return true;
+    case T::PositionY:
+      out = P::PositionY;
+      return true;
+    case T::ScaleX:
+      out = P::ScaleX;
+      return true;
+    case T::ScaleY:
+      out = P::ScaleY;
+      return true;
+    case T::RotationZ:
+      out = P::RotationZ;
+      return true;
+    case T::Width:
+      out = P::Width;
+      return true;
+    case T::Height:
+      out = P::Height;
+      return true;
+    case T::Color:
+    case T::Alpha:
+      break;
+  }
+  return false;
 }
 
 template <class F>
@@ -274,27 +308,10 @@ float UIAnimation::Ease(float t) const {
 }
 
 float UIAnimation::ReadCurrentValue() const {
-  const Engine::RectTransform& r = Owner()->Rect();
-  switch (type) {
-    case Type::PositionX:
-      return r.AnchoredPosition().x;
-    case Type::PositionY:
-      return r.AnchoredPosition().y;
-    case Type::ScaleX:
-      return r.LocalScale().x;
-    case Type::ScaleY:
-      return r.LocalScale().y;
-    case Type::RotationZ:
-      return r.LocalRotationZ();
-    case Type::Width:
-      return r.SizeDelta().x;
-    case Type::Height:
-      return r.SizeDelta().y;
-    case Type::Alpha:
-      return canvasGroup ? canvasGroup->Alpha() : 0.f;
-    case Type::Color:
-      break;
+  if (Engine::RectProperty property; RectPropertyOf(type, property)) {
+    return Engine::ReadRectProperty(Owner()->Rect(), property);
   }
+  if (type == Type::Alpha) return canvasGroup ? canvasGroup->Alpha() : 0.f;
   return 0.f;
 }
 
@@ -307,40 +324,10 @@ void UIAnimation::WriteValueAt(float time) {
     return;
   }
   const float v = fromValue + (toValue - fromValue) * e;
-  Engine::RectTransform& r = Owner()->Rect();
-  switch (type) {
-    case Type::PositionX:
-      r.SetAnchoredPosition({v, r.AnchoredPosition().y});
-      break;
-    case Type::PositionY:
-      r.SetAnchoredPosition({r.AnchoredPosition().x, v});
-      break;
-    case Type::ScaleX: {
-      Engine::Vector3 s = r.LocalScale();
-      s.x = v;
-      r.SetLocalScale(s);
-      break;
-    }
-    case Type::ScaleY: {
-      Engine::Vector3 s = r.LocalScale();
-      s.y = v;
-      r.SetLocalScale(s);
-      break;
-    }
-    case Type::RotationZ:
-      r.SetLocalRotationZ(v);
-      break;
-    case Type::Width:
-      r.SetSizeDelta({v, r.SizeDelta().y});
-      break;
-    case Type::Height:
-      r.SetSizeDelta({r.SizeDelta().x, v});
-      break;
-    case Type::Alpha:
-      if (Engine::CanvasGroup* g = canvasGroup.Get()) g->SetAlpha(v);
-      break;
-    case Type::Color:
-      break;
+  if (Engine::RectProperty property; RectPropertyOf(type, property)) {
+    Engine::WriteRectProperty(Owner()->Rect(), property, v);
+  } else if (type == Type::Alpha) {
+    if (Engine::CanvasGroup* g = canvasGroup.Get()) g->SetAlpha(v);
   }
 }
 
