@@ -221,53 +221,55 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
   SetVerticalNormalizedPosition(p.y);
 }
 
-float ScrollRect::VerticalNormalizedPosition() {
-  RectF b = ContentBounds(), v = ViewBounds();
-  float hidden = b.height - v.height;
-  if (hidden <= 0.f) return b.YMin() > v.YMin() ? 1.f : 0.f;
-  return (v.YMin() - b.YMin()) / hidden;
+namespace {
+// One coordinate of a vector: 0 is x, 1 is y.
+float& AlongAxis(Vector2& v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+float Along(Vector2 v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+}  // namespace
+
+float ScrollRect::NormalizedPositionOn(int axis) {
+  const RectF b = ContentBounds(), v = ViewBounds();
+  const float hidden = Along(b.Size(), axis) - Along(v.Size(), axis);
+  const float contentMin = Along(b.Min(), axis), viewMin = Along(v.Min(), axis);
+  if (hidden <= 0.f) return contentMin > viewMin ? 1.f : 0.f;
+  return (viewMin - contentMin) / hidden;
 }
 
-float ScrollRect::HorizontalNormalizedPosition() {
-  RectF b = ContentBounds(), v = ViewBounds();
-  float hidden = b.width - v.width;
-  if (hidden <= 0.f) return b.XMin() > v.XMin() ? 1.f : 0.f;
-  return (v.XMin() - b.XMin()) / hidden;
-}
-
-void ScrollRect::SetVerticalNormalizedPosition(float value) {
+void ScrollRect::SetNormalizedPositionOn(int axis, float value) {
   SceneObject* c = m_content.Get();
   if (!c) return;
-  RectF b = ContentBounds(), v = ViewBounds();
-  float hidden = b.height - v.height;
-  float wantedMin = v.YMin() - value * hidden;
-  float delta = wantedMin - b.YMin();
+  const RectF b = ContentBounds(), v = ViewBounds();
+  const float hidden = Along(b.Size(), axis) - Along(v.Size(), axis);
+  const float wantedMin = Along(v.Min(), axis) - value * hidden;
+  const float delta = wantedMin - Along(b.Min(), axis);
   if (std::fabs(delta) < 0.001f) return;
   // The bounds are in viewport space; with an unscaled parent the delta carries over.
   Vector2 p = c->Rect().AnchoredPosition();
-  p.y += delta;
-  bool wasVertical = vertical;
-  vertical = true;
+  AlongAxis(p, axis) += delta;
+  // Moving by code is allowed on an axis the player cannot drag.
+  bool& allowed = axis == 0 ? horizontal : vertical;
+  const bool wasAllowed = allowed;
+  allowed = true;
   SetContentPosition(p);
-  vertical = wasVertical;
-  m_velocity.y = 0.f;
+  allowed = wasAllowed;
+  AlongAxis(m_velocity, axis) = 0.f;
 }
 
+float ScrollRect::VerticalNormalizedPosition() {
+  return NormalizedPositionOn(1);
+}
+float ScrollRect::HorizontalNormalizedPosition() {
+  return NormalizedPositionOn(0);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+  SetNormalizedPositionOn(1, value);
+}
 void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-  SceneObject* c = m_content.Get();
-  if (!c) return;
-  RectF b = ContentBounds(), v = ViewBounds();
-  float hidden = b.width - v.width;
-  float wantedMin = v.XMin() - value * hidden;
-  float delta = wantedMin - b.XMin();
-  if (std::fabs(delta) < 0.001f) return;
-  Vector2 p = c->Rect().AnchoredPosition();
-  p.x += delta;
-  bool wasHorizontal = horizontal;
-  horizontal = true;
-  SetContentPosition(p);
-  horizontal = wasHorizontal;
-  m_velocity.x = 0.f;
+  SetNormalizedPositionOn(0, value);
 }
 
 void ScrollRect::Configure(const nlohmann::json& fields) {

@@ -83,6 +83,9 @@ class ScrollRect : public Component,
   // How far the content (moved by delta) is outside the view's ends.
   Vector2 CalculateOffset(Vector2 delta);
   void SetContentPosition(Vector2 position);
+  // The normalised position along one axis (0 horizontal, 1 vertical) and its setter.
+  float NormalizedPositionOn(int axis);
+  void SetNormalizedPositionOn(int axis, float value);
   bool ScreenToViewport(const PointerEventData& e, Vector2& local);
 
   std::string m_contentPath, m_viewportPath;

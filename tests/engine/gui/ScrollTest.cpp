@@ -48,6 +48,24 @@ TEST_F(ScrollTest, NormalisedPositionMapsTheHiddenRange) {
   EXPECT_NEAR(reported.y, 0.75f, 1e-4f);
 }
 
+// Both axes share one setter; a horizontal list moves its content along x only.
+TEST_F(ScrollTest, HorizontalPositionMapsTheHiddenWidth) {
+  content->Rect().SetAnchors({0, 0}, {0, 1});
+  content->Rect().SetPivot({0, 0.5f});
+  content->Rect().SetSizeDelta({1600, 0});
+  content->Rect().SetAnchoredPosition({0, 0});
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.f, 1e-4f);  // showing the left end
+  scroll->SetHorizontalNormalizedPosition(1.f);
+  EXPECT_NEAR(content->Rect().AnchoredPosition().x, -1000.f, 1e-3f);  // 1600 - 600 hidden
+  scroll->SetHorizontalNormalizedPosition(0.5f);
+  EXPECT_NEAR(content->Rect().AnchoredPosition().x, -500.f, 1e-3f);
+  EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(ContentY(), 0.f);
+  EXPECT_FALSE(scroll->vertical);  // the setter lends the axis only for its own move
+}
+
 TEST_F(ScrollTest, FlingKeepsMovingAndSlowsToAStop) {
   Step();
   Vector2 start = CenterOf("UI/List");
