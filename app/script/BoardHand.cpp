@@ -22,7 +22,8 @@ std::string PointText(Vector2 p) {
 }  // namespace
 
 Vector2 BoardHand::ScreenOf(const Engine::RectTransform& rect) const {
-  return Engine::RectUtility::WorldToScreenPoint(Engine::Canvas::GetCanvasCamera(rect.Owner()), rect.Position());
+  return Engine::RectUtility::WorldToScreenPoint(Engine::Canvas::GetCanvasCamera(rect.Owner()),
+                                                 rect.Position());
 }
 
 Vector2 BoardHand::TraySlot(int shapeIndex) const {
@@ -41,7 +42,9 @@ Vector2 BoardHand::PickPoint(int shapeIndex) const {
   return shape.isOnGrid ? ScreenOf(shape.tiles[0]->RectT()) : TraySlot(shapeIndex);
 }
 
-bool BoardHand::Holding() const { return m_board.activeShapeObject != nullptr; }
+bool BoardHand::Holding() const {
+  return m_board.activeShapeObject != nullptr;
+}
 
 Vector2 BoardHand::DraggedAnchor() const {
   assert(Holding() && "a shape is being dragged");
@@ -64,7 +67,9 @@ bool BoardHand::MoveAnchorTo(Vector2 target) {
   return true;
 }
 
-void BoardHand::Release() { InjectedInput::Up(m_position, m_finger); }
+void BoardHand::Release() {
+  InjectedInput::Up(m_position, m_finger);
+}
 
 ShapeDrag::ShapeDrag(BoardHand& hand, int shapeIndex, CellPos cell)
     : m_hand(hand), m_shape(shapeIndex), m_cell(cell) {}

@@ -20,7 +20,8 @@ void Pointer(Uint32 mouseType, Uint32 touchType, Vector2 screen, std::int64_t fi
     // Window points, top-left origin.
     const float k = Engine::Screen::PixelsPerPoint();
     const int x = static_cast<int>(std::lround(screen.x / k));
-    const int y = static_cast<int>(std::lround((static_cast<float>(Engine::Screen::Height()) - screen.y) / k));
+    const int y =
+        static_cast<int>(std::lround((static_cast<float>(Engine::Screen::Height()) - screen.y) / k));
     e.type = mouseType;
     if (mouseType == SDL_MOUSEMOTION) {
       e.motion.which = 0;

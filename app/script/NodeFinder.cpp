@@ -71,7 +71,8 @@ std::optional<NodePath> NodePath::Parse(std::string_view text, std::string& erro
   std::size_t start = 0;
   while (true) {
     const std::size_t slash = text.find('/', start);
-    std::string_view part = text.substr(start, slash == std::string_view::npos ? text.size() - start : slash - start);
+    std::string_view part =
+        text.substr(start, slash == std::string_view::npos ? text.size() - start : slash - start);
     if (part.empty()) {
       error = "\"" + path.text + "\" is not a node name or path (an empty name)";
       return std::nullopt;

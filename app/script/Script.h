@@ -58,8 +58,8 @@ struct Line {
   NodePath node;         // until-node, until-text, click, expect-text*, expect-node, expect-no-node
   Point from, to;        // tap (from), drag
   Tessera::EViewState state = Tessera::EViewState::None;  // expect-view
-  PrefKey pref;                                          // expect-pref
-  std::int64_t clockSeconds = 0;                         // clock
+  PrefKey pref;                                           // expect-pref
+  std::int64_t clockSeconds = 0;                          // clock
 };
 
 // How long until-* commands wait when the line gives no time, and how long a drag takes.

@@ -30,7 +30,8 @@ bool ReadSeconds(const std::string& text, double& out, std::string& why) {
   Engine::Number::Error error = Engine::Number::Error::None;
   auto v = Engine::Number::ParseDouble(text, 0.0, MAX_SECONDS, &error);
   if (!v) {
-    why = "\"" + text + "\" is not a number of seconds from 0 to 86400 (" + Engine::Number::Describe(error) + ")";
+    why = "\"" + text + "\" is not a number of seconds from 0 to 86400 (" + Engine::Number::Describe(error) +
+          ")";
     return false;
   }
   out = *v;
@@ -112,7 +113,8 @@ bool ReadClock(const std::string& text, std::int64_t& out, std::string& why) {
     default:
       return false;
   }
-  auto n = Engine::Number::ParseInt64(std::string_view(text).substr(1, text.size() - 2), 0, MAX_CLOCK_SECONDS / unit);
+  auto n = Engine::Number::ParseInt64(std::string_view(text).substr(1, text.size() - 2), 0,
+                                      MAX_CLOCK_SECONDS / unit);
   if (!n) return false;
   out = (text[0] == '-' ? -*n : *n) * unit;
   why.clear();
@@ -254,7 +256,8 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
   std::size_t start = 0;
   while (start <= text.size()) {
     const auto end = text.find('\n', start);
-    const std::string_view raw = text.substr(start, end == std::string_view::npos ? text.size() - start : end - start);
+    const std::string_view raw =
+        text.substr(start, end == std::string_view::npos ? text.size() - start : end - start);
     start = end == std::string_view::npos ? text.size() + 1 : end + 1;
     ++number;
     const std::string_view line = Trim(raw);
@@ -269,10 +272,11 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
     const int args = static_cast<int>(words.size()) - 1;
     if (args < spec->minArgs || args > spec->maxArgs) {
       return fail(std::string(spec->name) + " takes " +
-                  (spec->minArgs == spec->maxArgs ? std::to_string(spec->minArgs)
-                                                  : std::to_string(spec->minArgs) + " to " + std::to_string(spec->maxArgs)) +
-                  (spec->maxArgs == 1 ? " word" : " words") + " (" + spec->usage + "), not " + std::to_string(args) +
-                  " (quote a text with blanks: \"two words\")");
+                  (spec->minArgs == spec->maxArgs
+                       ? std::to_string(spec->minArgs)
+                       : std::to_string(spec->minArgs) + " to " + std::to_string(spec->maxArgs)) +
+                  (spec->maxArgs == 1 ? " word" : " words") + " (" + spec->usage + "), not " +
+                  std::to_string(args) + " (quote a text with blanks: \"two words\")");
     }
     Line parsed;
     parsed.number = number;

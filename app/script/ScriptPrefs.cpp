@@ -14,7 +14,9 @@ struct PrefEntry {
   std::string (*read)(PlayerPrefsMgr&);
 };
 
-std::string BoolText(bool b) { return b ? "true" : "false"; }
+std::string BoolText(bool b) {
+  return b ? "true" : "false";
+}
 
 std::string FloatText(float f) {
   char buffer[32];
@@ -27,6 +29,8 @@ std::string FloatText(float f) {
 #define QUILLET_SCRIPT_BOOL(Name, Key, Default) \
   {#Name, PrefType::Bool, [](PlayerPrefsMgr& p) { return BoolText(p.Name()); }},
 
+// One row per property list; the formatter would run the lists together.
+// clang-format off
 const PrefEntry kPrefs[] = {
     QUILLET_PREFS_INT_PROPERTIES(QUILLET_SCRIPT_INT)
     QUILLET_PREFS_BOOL_PROPERTIES(QUILLET_SCRIPT_BOOL)
@@ -36,6 +40,7 @@ const PrefEntry kPrefs[] = {
     {"NewHandTaskStartTime", PrefType::Date,
      [](PlayerPrefsMgr& p) { return p.NewHandTaskStartTime().ToString(); }},
 };
+// clang-format on
 
 #undef QUILLET_SCRIPT_INT
 #undef QUILLET_SCRIPT_BOOL

@@ -17,7 +17,7 @@ enum class PrefType { Int, Bool, Float, String, Date };
 struct PrefKey {
   std::string name;  // as written in the script
   PrefType type = PrefType::Int;
-  int index = -1;    // entry of the property table, or -1 for a group counter
+  int index = -1;  // entry of the property table, or -1 for a group counter
 };
 
 // The key, or nullopt when there is no such property.

@@ -43,7 +43,9 @@ std::string PointText(Vector2 screen) {
   return buffer;
 }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+  return "\"" + s + "\"";
+}
 
 Tessera::EViewState ViewState(const std::string& view) {
   const Tessera::UIMgr* mgr = Tessera::UIMgr::Instance();
@@ -290,10 +292,12 @@ ScriptRunner::Progress ScriptRunner::BeginClick(const Line& line) {
   // A finger at that point must reach the node: nothing may lie over it.
   Engine::RaycastResult hit;
   if (!Engine::UiSystem::Raycast(m_from, hit) || !hit.object) {
-    return Fail(Quoted(node->Path()) + " takes no touch at " + PointText(m_from) + " (nothing there is a touch target)");
+    return Fail(Quoted(node->Path()) + " takes no touch at " + PointText(m_from) +
+                " (nothing there is a touch target)");
   }
   if (hit.object != node && !hit.object->IsDescendantOf(node) && !node->IsDescendantOf(hit.object)) {
-    return Fail(Quoted(node->Path()) + " is covered by " + Quoted(hit.object->Path()) + " at " + PointText(m_from));
+    return Fail(Quoted(node->Path()) + " is covered by " + Quoted(hit.object->Path()) + " at " +
+                PointText(m_from));
   }
   InjectedInput::Down(m_from, FINGER);
   return Progress::Wait;
@@ -382,7 +386,8 @@ std::string ScriptRunner::UntilFailure(const Line& line) const {
   const std::string within = std::string(" within ") + seconds + " s";
   switch (line.command) {
     case Command::UntilView:
-      return line.name + " did not open" + within + " (it is " + Tessera::ToString(ViewState(line.name)) + ")";
+      return line.name + " did not open" + within + " (it is " + Tessera::ToString(ViewState(line.name)) +
+             ")";
     case Command::UntilNode:
       return Quoted(line.node.text) + " did not become visible" + within;
     default: {

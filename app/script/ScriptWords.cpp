@@ -2,7 +2,9 @@
 
 namespace Desktop::Script {
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 }  // namespace
 
 bool SplitWords(std::string_view line, std::vector<std::string>& words, std::string& error) {

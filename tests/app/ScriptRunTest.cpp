@@ -23,10 +23,11 @@ struct ProgramRun {
 ProgramRun RunLab(const TempDir& dir, const char* scriptText, const std::string& flags = "") {
   const std::string script = dir.File("play.txt");
   if (scriptText) EXPECT_TRUE(Engine::Files::WriteAtomic(script, scriptText));
-  const std::string command = ShellQuote(std::string(QUILLET_BIN_DIR) + "/quillet") + " --headless --content " +
-                              ShellQuote(std::string(QUILLET_SOURCE_DIR) + "/content") + " --data-dir " +
-                              ShellQuote(dir.File("data")) + " --scene PuzzleLab --script " + ShellQuote(script) + flags +
-                              " 2>" + ShellQuote(dir.File("stderr")) + " >/dev/null";
+  const std::string command =
+      ShellQuote(std::string(QUILLET_BIN_DIR) + "/quillet") + " --headless --content " +
+      ShellQuote(std::string(QUILLET_SOURCE_DIR) + "/content") + " --data-dir " +
+      ShellQuote(dir.File("data")) + " --scene PuzzleLab --script " + ShellQuote(script) + flags + " 2>" +
+      ShellQuote(dir.File("stderr")) + " >/dev/null";
   ProgramRun run;
   run.exitCode = RunShell(command).exitCode;
   run.err = Engine::Files::ReadAll(dir.File("stderr")).value_or("");
@@ -55,7 +56,8 @@ expect-text-contains Level "solved!"
 
   auto scrambled = Engine::Files::ReadAll(dir.File("data") + "/save.txt");
   ASSERT_TRUE(scrambled) << "no save file";
-  const auto save = nlohmann::json::parse(Tessera::Utilities::EncryptDecrypt(*scrambled, Tessera::SaveManager::key));
+  const auto save =
+      nlohmann::json::parse(Tessera::Utilities::EncryptDecrypt(*scrambled, Tessera::SaveManager::key));
   std::map<std::string, int> completed;
   for (const auto& entry : save.at("game").at("last_completed")) {
     completed[entry.at("pack_id").get<std::string>()] = entry.at("last_completed_level").get<int>();
@@ -76,7 +78,8 @@ TEST(ScriptRun, FailuresAndBadLinesGiveTheirExitCodeAndLine) {
       // A failed expectation stops at its line; the lines before it ran.
       {"frames 2\nexpect-text-contains Bar/Level triangle\nlog never\n", "", 1,
        ":2: \"Canvas/Bar/Level\" shows \""},
-      {"# waits\n\nuntil-node NoSuchButton 0.2\n", "", 1, ":3: \"NoSuchButton\" did not become visible within 0.2 s"},
+      {"# waits\n\nuntil-node NoSuchButton 0.2\n", "", 1,
+       ":3: \"NoSuchButton\" did not become visible within 0.2 s"},
       {"click Bar/Nowhere\n", "", 1, ":1: there is no node \"Bar/Nowhere\""},
       // A line that does not parse stops the run before anything happens: the screenshot
       // on line 1 is never taken.
@@ -85,7 +88,8 @@ TEST(ScriptRun, FailuresAndBadLinesGiveTheirExitCodeAndLine) {
       {"expect-view NoSuchView Open\n", "", 2, ":1: there is no view class \"NoSuchView\""},
       {"log \"not closed\n", "", 2, ":1: the quote at column 5 is not closed"},
       // The run ends before the script does: that is no pass.
-      {"wait 5\nlog never\n", " --frames 30", 1, ":1: the run stopped after --frames 30, before the script ended"},
+      {"wait 5\nlog never\n", " --frames 30", 1,
+       ":1: the run stopped after --frames 30, before the script ended"},
       // A script that cannot be read at all.
       {nullptr, "", 2, ":0: the script cannot be read"},
   };

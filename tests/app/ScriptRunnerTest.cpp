@@ -1,13 +1,12 @@
 // Scripts played in-process on a small UI, so the test can see what the input reached:
 // clicks counted by the button, the back key by its listener, typed text in the field.
-#include "app/script/ScriptRunner.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "app/script/ScriptParser.h"
+#include "app/script/ScriptRunner.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/Canvas.h"
 #include "engine/gui/InputField.h"
@@ -24,7 +23,8 @@ using Engine::SceneObject;
 
 // A button "Play" with a label; an input field; a button "Under" with an image "Cover"
 // drawn over it; an inactive "Hidden".
-constexpr const char* kUi = R"({"name": "Panel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+constexpr const char* kUi =
+    R"({"name": "Panel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
   "children": [
     {"name": "Play", "rect": {"sizeDelta": [300, 120], "anchoredPosition": [0, -600]},
      "components": [{"type": "Image"}, {"type": "Button"}],
@@ -94,10 +94,12 @@ TEST_F(ScriptRunnerTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
     const char* failure;
   };
   const Case cases[] = {
-      {"frames 1\n\nclick Under\nclick Play\n", "t.txt:3: \"UI/Panel/Under\" is covered by \"UI/Panel/Cover\""},
+      {"frames 1\n\nclick Under\nclick Play\n",
+       "t.txt:3: \"UI/Panel/Under\" is covered by \"UI/Panel/Cover\""},
       {"type hello\n", "t.txt:1: no input field has the focus (click one first)"},
       {"expect-text Play Stop\n", "t.txt:1: \"UI/Panel/Play\" shows \"Play\", not \"Stop\""},
-      {"until-text Play Stop 0.1\n", "t.txt:1: \"Play\" did not show \"Stop\" within 0.1 s (it shows \"Play\")"},
+      {"until-text Play Stop 0.1\n",
+       "t.txt:1: \"Play\" did not show \"Stop\" within 0.1 s (it shows \"Play\")"},
       {"expect-node Hidden\n", "t.txt:1: no node \"Hidden\" is active"},
       {"expect-no-node Field\n", "t.txt:1: \"UI/Panel/Field\" is visible"},
       {"drag Nowhere 10,10\n", "t.txt:1: there is no node \"Nowhere\""},
@@ -152,16 +154,18 @@ TEST(ScriptParser, LinesThatDoNotParseNameTheirLine) {
 
 TEST(ScriptParser, WordsPointsAndClockMovesAreRead) {
   std::string error;
-  auto script = ParseScript("  drag Bar/Level 540,960.5 2\n"
-                            "tap Play\n"
-                            "clock -2h\n"
-                            "clock +3d\n"
-                            "log \"a \\\\ b\"\t# not a comment: one word too many\n",
-                            "t.txt", error);
+  auto script = ParseScript(
+      "  drag Bar/Level 540,960.5 2\n"
+      "tap Play\n"
+      "clock -2h\n"
+      "clock +3d\n"
+      "log \"a \\\\ b\"\t# not a comment: one word too many\n",
+      "t.txt", error);
   EXPECT_FALSE(script) << "the last line has two words after log";
   EXPECT_EQ(error.rfind("t.txt:5: log takes 1 word", 0), 0u) << error;
 
-  script = ParseScript("  drag Bar/Level 540,960.5 2\ntap Play\nclock -2h\nclock +3d\nlog \"a \\\\ b\"\n", "t.txt", error);
+  script = ParseScript("  drag Bar/Level 540,960.5 2\ntap Play\nclock -2h\nclock +3d\nlog \"a \\\\ b\"\n",
+                       "t.txt", error);
   ASSERT_TRUE(script) << error;
   ASSERT_EQ(script->lines.size(), 5u);
   const Line& drag = script->lines[0];

@@ -26,7 +26,8 @@ class ScriptViewsTest : public ViewHarness {
     std::string error;
     auto script = ParseScript(text, "v.txt", error);
     EXPECT_TRUE(script) << error;
-    auto runner = std::make_unique<ScriptRunner>(script ? std::move(*script) : Script{}, /*quitWhenDone=*/false);
+    auto runner =
+        std::make_unique<ScriptRunner>(script ? std::move(*script) : Script{}, /*quitWhenDone=*/false);
     runner->Start();
     return runner;
   }
