@@ -18,16 +18,16 @@ struct ProgramRun {
   std::string err;
 };
 
-// quillet --headless in the puzzle lab with a fresh data folder inside dir, playing
-// scriptText from dir/play.txt (null: there is no such file).
-ProgramRun RunLab(const TempDir& dir, const char* scriptText, const std::string& flags = "") {
+// quillet (--headless unless flags say otherwise) in the puzzle lab with a fresh data folder inside dir,
+// playing scriptText from dir/play.txt (null: there is no such file).
+ProgramRun RunLab(const TempDir& dir, const char* scriptText, const std::string& flags = "--headless",
+                  const std::string& environment = "") {
   const std::string script = dir.File("play.txt");
   if (scriptText) EXPECT_TRUE(Engine::Files::WriteAtomic(script, scriptText));
-  const std::string command =
-      ShellQuote(std::string(QUILLET_BIN_DIR) + "/quillet") + " --headless --content " +
-      ShellQuote(std::string(QUILLET_SOURCE_DIR) + "/content") + " --data-dir " +
-      ShellQuote(dir.File("data")) + " --scene PuzzleLab --script " + ShellQuote(script) + flags + " 2>" +
-      ShellQuote(dir.File("stderr")) + " >/dev/null";
+  const std::string command = ShellQuote(std::string(QUILLET_BIN_DIR) + "/quillet") + " " + flags +
+                              " --content " + ShellQuote(std::string(QUILLET_SOURCE_DIR) + "/content") +
+                              " --data-dir " + ShellQuote(dir.File("data")) + " --scene PuzzleLab --script " +
+                              ShellQuote(script) + " 2>" + ShellQuote(dir.File("stderr")) + " >/dev/null";
   ProgramRun run;
   run.exitCode = RunShell(command).exitCode;
   run.err = Engine::Files::ReadAll(dir.File("stderr")).value_or("");
@@ -67,6 +67,25 @@ expect-text-contains Level "solved!"
   EXPECT_EQ(completed, expected);
 }
 
+TEST(ScriptRun, PlaysInAWindowOfAnotherSizeToo) {
+  // SDL's offscreen video driver gives a real window with no display; a machine
+  // without it cannot run this case.
+  TempDir dir;
+  const std::string script =
+      "until-node Bar/Level\n"
+      "solve\n"
+      "click Next\n"
+      "expect-text-contains Level square/2\n"
+      "drag Bar/Level 540,300 0.2\n"
+      "solve\n"
+      "expect-text-contains Level \"solved!\"\n";
+  const ProgramRun run = RunLab(dir, script.c_str(), "--window 360x640", "SDL_VIDEODRIVER=offscreen ");
+  if (run.err.find("SDL could not start") != std::string::npos ||
+      run.err.find("cannot open a window") != std::string::npos)
+    GTEST_SKIP() << run.err;
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
 TEST(ScriptRun, FailuresAndBadLinesGiveTheirExitCodeAndLine) {
   struct Case {
     const char* script;
@@ -76,22 +95,22 @@ TEST(ScriptRun, FailuresAndBadLinesGiveTheirExitCodeAndLine) {
   };
   const Case cases[] = {
       // A failed expectation stops at its line; the lines before it ran.
-      {"frames 2\nexpect-text-contains Bar/Level triangle\nlog never\n", "", 1,
+      {"frames 2\nexpect-text-contains Bar/Level triangle\nlog never\n", "--headless", 1,
        ":2: \"Canvas/Bar/Level\" shows \""},
-      {"# waits\n\nuntil-node NoSuchButton 0.2\n", "", 1,
+      {"# waits\n\nuntil-node NoSuchButton 0.2\n", "--headless", 1,
        ":3: \"NoSuchButton\" did not become visible within 0.2 s"},
-      {"click Bar/Nowhere\n", "", 1, ":1: there is no node \"Bar/Nowhere\""},
+      {"click Bar/Nowhere\n", "--headless", 1, ":1: there is no node \"Bar/Nowhere\""},
       // A line that does not parse stops the run before anything happens: the screenshot
       // on line 1 is never taken.
-      {"screenshot SHOT\nframes 2\nfraems 3\n", "", 2, ":3: unknown command \"fraems\""},
-      {"wait soon\n", "", 2, ":1: \"soon\" is not a number of seconds"},
-      {"expect-view NoSuchView Open\n", "", 2, ":1: there is no view class \"NoSuchView\""},
-      {"log \"not closed\n", "", 2, ":1: the quote at column 5 is not closed"},
+      {"screenshot SHOT\nframes 2\nfraems 3\n", "--headless", 2, ":3: unknown command \"fraems\""},
+      {"wait soon\n", "--headless", 2, ":1: \"soon\" is not a number of seconds"},
+      {"expect-view NoSuchView Open\n", "--headless", 2, ":1: there is no view class \"NoSuchView\""},
+      {"log \"not closed\n", "--headless", 2, ":1: the quote at column 5 is not closed"},
       // The run ends before the script does: that is no pass.
-      {"wait 5\nlog never\n", " --frames 30", 1,
+      {"wait 5\nlog never\n", "--headless --frames 30", 1,
        ":1: the run stopped after --frames 30, before the script ended"},
       // A script that cannot be read at all.
-      {nullptr, "", 2, ":0: the script cannot be read"},
+      {nullptr, "--headless", 2, ":0: the script cannot be read"},
   };
   for (const Case& c : cases) {
     TempDir dir;
