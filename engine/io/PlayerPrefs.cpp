@@ -154,8 +154,12 @@ bool Load(const std::string& dir, PlayerPrefs::Access access, std::string* probl
     for (std::size_t i = 0; i < parsed.kept.size(); ++i) {
       const KeptEntry& e = parsed.kept[i];
       if (e.storeKey && parsed.entries.count(*e.storeKey)) continue;
-      Log::Warning(Log::Format("[PlayerPrefs] entry \"", e.fileKey, "\" of ", s.path, " cannot be read (",
-                               parsed.reasons[i], "); it reads as absent and is kept in the file as it is"));
+      // Named by its store key where that is text (a "binary" key is Base64 in the file).
+      const std::string where = e.inBinary ? " (\"binary\" member \"" + e.fileKey + "\")" : std::string();
+      const bool keyIsText = e.storeKey && Crypto::IsValidUtf8(*e.storeKey);
+      Log::Warning(Log::Format("[PlayerPrefs] entry \"", keyIsText ? *e.storeKey : e.fileKey, "\"", where, " of ", s.path,
+                               " cannot be read (", parsed.reasons[i],
+                               "); it reads as absent and is kept in the file as it is"));
       s.kept.push_back(std::move(parsed.kept[i]));
     }
     s.entries = std::move(parsed.entries);

@@ -200,7 +200,7 @@ TEST_F(PlayerPrefsTest, UnreadableEntryReadsAsAbsentAndStaysInTheFileAsItIs) {
     EXPECT_EQ(PlayerPrefs::GetString(c.storeKey, "default"), "default");
     EXPECT_EQ(PlayerPrefs::UnreadableKeys(), std::vector<std::string>{c.storeKey});
     ASSERT_EQ(m_warnings.size(), 1u);
-    EXPECT_NE(m_warnings[0].find("entry \"" + c.fileKey + "\""), std::string::npos) << m_warnings[0];
+    EXPECT_NE(m_warnings[0].find("entry \"" + c.storeKey + "\""), std::string::npos) << m_warnings[0];
     EXPECT_TRUE(m_errors.empty());
     EXPECT_TRUE(BrokenFiles().empty());
 
