@@ -4,8 +4,8 @@
 //    (the largest a level may be): time per start and per cell, and heap allocations
 //    per start once the board's pools have grown (shape containers, tray markers and
 //    the level's own data are made per level by design). Taking a cell visual from a
-//    pool costs the same at any pool size, so the time per cell grows only slowly with
-//    the board (more shapes in the tray), not with the square of its cells.
+//    pool and moving it costs the same at any board size, so the time per cell stays
+//    flat from the smallest board to the largest.
 //  - BM_DragFrame: one frame while a shape is dragged over a full board (the pointer
 //    moves every frame, so the shape follows, the drop cell is searched and the preview
 //    moves or hides): time and allocations per frame, none in steady state.

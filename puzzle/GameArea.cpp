@@ -163,11 +163,14 @@ void GameArea::Initialize() {
   m_poolContainer = ObjectPool::CreatePoolContainer(Owner(), "pool_container");
   for (TileSet id : TILE_SETS) {
     TileTemplates& set = TemplateSets(id);
+    // Each pool parks under a folder of its own: taking the copy lent first, which lies
+    // last there, then never shifts the parked copies of the other pools.
     auto makePool = [this](const std::string& path, std::unique_ptr<ObjectPool>& pool) -> SceneObject* {
       if (path.empty()) return nullptr;
-      SceneObject* original = Engine::NodeTree::Instantiate(path, m_poolContainer);
+      SceneObject* home = ObjectPool::CreatePoolContainer(m_poolContainer, path);
+      SceneObject* original = Engine::NodeTree::Instantiate(path, home);
       if (!original) return nullptr;
-      pool = std::make_unique<ObjectPool>(original, 1, m_poolContainer);
+      pool = std::make_unique<ObjectPool>(original, 1, home);
       return original;
     };
     if (SceneObject* tile = makePool(set.tileTemplate, set.TilePool))

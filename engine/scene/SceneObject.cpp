@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
@@ -82,8 +83,12 @@ void SceneObject::SetActiveInHierarchy(bool active) {
 
 void SceneObject::RemoveFromParentList() {
   if (m_parent) {
+    // A child is listed once. Searched from the back, since the child leaving is most
+    // often a recent one (pools take back what they lent last), which also makes the
+    // erase move nothing.
     auto& siblings = m_parent->m_children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (it != siblings.rend()) siblings.erase(std::next(it).base());
     m_parent = nullptr;
   } else {
     World::RemoveRoot(this);

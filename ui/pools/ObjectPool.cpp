@@ -153,7 +153,10 @@ void ObjectPool::ReturnChildObjectsToPool(Engine::SceneObject* parentObject) {
 }
 
 void ObjectPool::ReturnAllObjectsToPool() {
-  for (std::size_t i = 0; i < poolObjects.size(); ++i) {
+  // Latest-made first: lent in creation order, they leave their parent from its end, and
+  // the earliest-made, handed out first again, end up last under the pool's parent, so
+  // neither move shifts a long list of siblings.
+  for (std::size_t i = poolObjects.size(); i-- > 0;) {
     if (PoolObject* marker = poolObjects[i].Get()) Park(marker);
   }
 }

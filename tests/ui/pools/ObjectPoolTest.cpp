@@ -154,6 +154,8 @@ TEST_F(ObjectPoolTest, ReturnAllParksEverythingAndDestroyAllStartsOver) {
   pool.ReturnAllObjectsToPool();  // one was parked already: no harm
   EXPECT_EQ(row->ChildCount(), 0);
   EXPECT_EQ(container->ChildCount(), 2);
+  EXPECT_EQ(pool.GetObject(row), a) << "the earliest-made comes first after parking them all";
+  pool.ReturnAllObjectsToPool();
 
   pool.DestroyAllObjects();
   EXPECT_TRUE(pool.PoolObjects().empty());
