@@ -9,6 +9,11 @@
 #include "framework/views/UIMgr.h"
 #include "framework/views/ViewRegistry.h"
 #include "framework/views/WaitingView.h"
+#include "rewards/daily/DailyTaskItem.h"
+#include "rewards/daily/DailyTaskView.h"
+#include "rewards/display/CashRewardView.h"
+#include "ui/buttons/EventTriggerListener.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/text/LinkImageText.h"
 #include "ui/text/LinkText.h"
 #include "ui/text/TextSpacing.h"
@@ -21,7 +26,6 @@ namespace Tessera {
 // come, with the screen they belong to:
 //   SettlementView, CoinRewardDialog, BonusRewardView    level bonus and settlement
 //   TreasureView                                          treasure chests
-//   CashRewardView, DailyTaskView                         daily tasks and reward display
 //   InviteDialog, InviteRewardDialog, InviteToastDialog   invite codes
 //   LimitRewardDialog, LimitRetrieveDialog                limited-time reward
 //   NetTipDialog, RateDialog, ThanksDialog, UpdateDialog  host prompts
@@ -35,6 +39,8 @@ void RegisterViews() {
   ViewRegistry::Register<MainView>();
   ViewRegistry::Register<Toast>();
   ViewRegistry::Register<WaitingView>();
+  ViewRegistry::Register<CashRewardView>();
+  ViewRegistry::Register<DailyTaskView>();
 }
 
 void RegisterViewComponents() {
@@ -47,6 +53,9 @@ void RegisterViewComponents() {
   ComponentRegistry::Register<LinkText>("LinkText");
   ComponentRegistry::Register<LinkImageText>("LinkImageText");
   ComponentRegistry::Register<TextSpacing>("TextSpacing");
+  ComponentRegistry::Register<UIButton>("UIButton");
+  ComponentRegistry::Register<EventTriggerListener>("EventTriggerListener");
+  ComponentRegistry::Register<DailyTaskItem>("DailyTaskItem");
 }
 
 }  // namespace Tessera

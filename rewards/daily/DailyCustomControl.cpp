@@ -1,0 +1,58 @@
+#include "rewards/daily/DailyCustomControl.h"
+
+#include "framework/config/ConfigMgr.h"
+#include "framework/views/Analytics.h"
+#include "framework/views/UIMgr.h"
+#include "rewards/currency/LuckyLotteryModel.h"
+#include "rewards/daily/DailyTaskProxy.h"
+#include "rewards/display/CashRewardView.h"
+#include "rewards/lottery/LotteryControl.h"
+#include "rewards/lottery/LotteryPlan.h"
+#include "rewards/lottery/LotteryProxy.h"
+
+namespace Tessera {
+
+void DailyCustomControl::Init() {
+  LotteryProxy::Instance().SetPlan(std::make_unique<LotteryPlan>());
+  const LuckyLotteryModel& lucky = LuckyLotteryModel::Instance();
+  DailyTaskOption option;
+  option.Currency = lucky.Currency();
+  option.CurrencyRate = lucky.CurrencyRate;
+  option.GetDailyReward = [](const LotteryCfg& cfg, DailyRewardCallback callback) {
+    LotteryControl::Instance().GetTreasureReward(cfg, {});
+    if (callback) callback(true, std::nullopt);
+  };
+  option.GetMessage = [](const std::string& key) { return ConfigMgr::Instance().GetMessage(key); };
+  option.onRewardViewOpen = [](const LotteryCfg& cfg) {
+    if (CashRewardView* view = UIMgr::GetView<CashRewardView>()) view->Open(cfg, {});
+  };
+  option.Upload103 = [](const std::string& operation, const std::string& entrance) {
+    Analytics::UploadWithDate(operation, entrance, {}, {});
+  };
+  option.onTaskItemGoClick = [this](const DailyTaskCfg& cfg) { OnGo(cfg); };
+  DailyTaskProxy& proxy = DailyTaskProxy::Instance();
+  proxy.SetDailyOption(std::move(option));
+  proxy.SetDailyTask(std::make_unique<DailyTaskPlan>());
+  proxy.SetDailyProgress(std::make_unique<DailyProgressPlan>());
+}
+
+void DailyCustomControl::OnGo(const DailyTaskCfg& cfg) const {
+  switch (cfg.Type()) {
+    case TaskType::GET_COIN_BY_VIDEO:
+      if (goCoinVideo) goCoinVideo();
+      break;
+    case TaskType::LEVEL_FINISH:
+      if (goLevel) goLevel();
+      break;
+    default:
+      break;
+  }
+}
+
+void LocalDailyControl::Init() {
+  DailyTaskProxy& proxy = DailyTaskProxy::Instance();
+  proxy.SetDailyTask(std::make_unique<LocalDailyTaskPlan>());
+  proxy.SetDailyProgress(std::make_unique<LocalDailyProgressPlan>());
+}
+
+}  // namespace Tessera
