@@ -19,7 +19,8 @@ LotteryCfg CurrencyControl::CoinRewardCfg(std::int32_t coinReward) {
 void CurrencyControl::OpenCoinReward(std::int32_t coinReward, std::function<void()> callback) {
   CurrencyModel& coins = CurrencyModel::Instance();
   coins.SetCoin(coins.Coin() + coinReward);
-  if (CashRewardView* view = UIMgr::GetView<CashRewardView>()) view->Open(CoinRewardCfg(coinReward), std::move(callback));
+  if (CashRewardView* view = UIMgr::GetView<CashRewardView>())
+    view->Open(CoinRewardCfg(coinReward), std::move(callback));
 }
 
 }  // namespace Tessera

@@ -79,7 +79,9 @@ bool DailyModel::AddMissingStates() {
   return added;
 }
 
-void DailyModel::SaveState() { PlayerPrefsMgr::Instance().SetTaskList(_store.ToJson()); }
+void DailyModel::SaveState() {
+  PlayerPrefsMgr::Instance().SetTaskList(_store.ToJson());
+}
 
 TaskState* DailyModel::GetStateByTaskCfg(const DailyTaskCfg& cfg) {
   for (TaskState& s : _store.task)
@@ -188,7 +190,8 @@ std::vector<LotteryCfg> DailyModel::GetTaskLottery(LotteryType lotteryType, Task
   return out;
 }
 
-std::optional<LotteryCfg> DailyModel::HasTaskLottery(TaskRewardType rewardType, LotteryType lotteryType) const {
+std::optional<LotteryCfg> DailyModel::HasTaskLottery(TaskRewardType rewardType,
+                                                     LotteryType lotteryType) const {
   return LotteryModel::Instance().HasLottery(GetTaskLottery(lotteryType, rewardType));
 }
 

@@ -62,7 +62,8 @@ std::vector<TaskPriority> DailyTaskPlan::PrepareTaskReward(const std::vector<Dai
 }
 
 TaskRewardType DailyProgressPlan::GetRewardType(int index) {
-  if (index < 0 || index >= ProgressNum || !m_cashType[static_cast<std::size_t>(index)]) return TaskRewardType::UnKnown;
+  if (index < 0 || index >= ProgressNum || !m_cashType[static_cast<std::size_t>(index)])
+    return TaskRewardType::UnKnown;
   return m_cashType[static_cast<std::size_t>(index)]->RewardType();
 }
 
@@ -86,7 +87,8 @@ std::vector<TaskPriority> LocalDailyTaskPlan::PrepareTaskReward(const std::vecto
 }
 
 TaskRewardType LocalDailyProgressPlan::GetRewardType(int index) {
-  if (index < 0 || index >= ProgressNum || !m_cashType[static_cast<std::size_t>(index)]) return TaskRewardType::UnKnown;
+  if (index < 0 || index >= ProgressNum || !m_cashType[static_cast<std::size_t>(index)])
+    return TaskRewardType::UnKnown;
   return m_cashType[static_cast<std::size_t>(index)]->RewardType();
 }
 

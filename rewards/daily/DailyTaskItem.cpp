@@ -24,9 +24,13 @@ T* Part(Engine::SceneObject* root, const char* path) {
   return c;
 }
 
-std::string Sprite(const std::string& name) { return DailyTaskProxy::Instance().DailyOption().dailyAtlas + "/" + name; }
+std::string Sprite(const std::string& name) {
+  return DailyTaskProxy::Instance().DailyOption().dailyAtlas + "/" + name;
+}
 
-std::string Count(int done, int of) { return std::to_string(done) + "/" + std::to_string(of); }
+std::string Count(int done, int of) {
+  return std::to_string(done) + "/" + std::to_string(of);
+}
 
 }  // namespace
 
@@ -52,7 +56,9 @@ void DailyTaskItem::Init() {
   if (UIButton* b = opBtn.Get()) b->OnClick([this](UIButton&) { OnButton(); });
 }
 
-TaskState* DailyTaskItem::State() const { return DailyModel::Instance().GetStateByTaskCfg(m_cfg); }
+TaskState* DailyTaskItem::State() const {
+  return DailyModel::Instance().GetStateByTaskCfg(m_cfg);
+}
 
 void DailyTaskItem::OnButton() {
   const TaskState* state = State();
@@ -112,7 +118,8 @@ void DailyTaskItem::ShowState(const TaskState& state) {
   std::string count = Count(m_cfg.condition, m_cfg.condition);
   switch (state.state) {
     case TaskStateEnum::Normal:
-      fill = m_cfg.condition > 0 ? static_cast<float>(state.completed) / static_cast<float>(m_cfg.condition) : 0.f;
+      fill = m_cfg.condition > 0 ? static_cast<float>(state.completed) / static_cast<float>(m_cfg.condition)
+                                 : 0.f;
       count = Count(state.completed, m_cfg.condition);
       break;
     case TaskStateEnum::ToClaim:
@@ -181,8 +188,7 @@ void DailyTaskItem::UpdateTaskTime() {
     Engine::Log::Error("Error State: " + std::to_string(ToInt(state->state)));
     return;
   }
-  const double left =
-      state->claimTime.SecondsSince(TimeMgr::Instance().NowTime()) + DailyModel::Interval;
+  const double left = state->claimTime.SecondsSince(TimeMgr::Instance().NowTime()) + DailyModel::Interval;
   Engine::SceneObject* block = timerBlock.Get();
   TimerText* timer = timerText.Get();
   const auto resetTask = [this] {

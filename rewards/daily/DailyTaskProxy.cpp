@@ -16,18 +16,25 @@ DailyTaskProxy& DailyTaskProxy::Instance() {
 // Until game entry fills them in, the plans are the local ones, so a look-up never
 // finds no plan.
 DailyTaskProxy::DailyTaskProxy()
-    : m_progressPlan(std::make_unique<LocalDailyProgressPlan>()), m_taskPlan(std::make_unique<LocalDailyTaskPlan>()) {}
+    : m_progressPlan(std::make_unique<LocalDailyProgressPlan>()),
+      m_taskPlan(std::make_unique<LocalDailyTaskPlan>()) {}
 
-void DailyTaskProxy::OnInit() { DailyModel::Instance().LoadAllTask(); }
+void DailyTaskProxy::OnInit() {
+  DailyModel::Instance().LoadAllTask();
+}
 
 void DailyTaskProxy::OnLoadAB(bool bShowCash) {
   m_bShowCash = bShowCash;
   LotteryCfgTable::Instance().LoadABCfg();
 }
 
-void DailyTaskProxy::OnFirstSignInToday() { DailyModel::Instance().ResetProgress(); }
+void DailyTaskProxy::OnFirstSignInToday() {
+  DailyModel::Instance().ResetProgress();
+}
 
-void DailyTaskProxy::FinishTask(TaskType taskType) { DailyModel::Instance().CompleteTask(taskType); }
+void DailyTaskProxy::FinishTask(TaskType taskType) {
+  DailyModel::Instance().CompleteTask(taskType);
+}
 
 void DailyTaskProxy::GetDailyReward(const LotteryCfg& cfg, DailyRewardCallback callback) {
   if (!m_dailyOption.GetDailyReward) {

@@ -17,14 +17,20 @@
 namespace Tessera {
 namespace {
 
-std::string Sprite(const char* name) { return DailyTaskProxy::Instance().DailyOption().dailyAtlas + "/" + name; }
+std::string Sprite(const char* name) {
+  return DailyTaskProxy::Instance().DailyOption().dailyAtlas + "/" + name;
+}
 
 const char* NodeSprite(TaskRewardType type, bool claimed) {
   switch (type) {
-    case TaskRewardType::Cash: return claimed ? "level_icon_money_d" : "level_icon_money";
-    case TaskRewardType::Point: return claimed ? "level_icon_integration_d" : "level_icon_integration";
-    case TaskRewardType::Coin: return claimed ? "level_icon_coin_d" : "level_icon_coin";
-    default: return nullptr;
+    case TaskRewardType::Cash:
+      return claimed ? "level_icon_money_d" : "level_icon_money";
+    case TaskRewardType::Point:
+      return claimed ? "level_icon_integration_d" : "level_icon_integration";
+    case TaskRewardType::Coin:
+      return claimed ? "level_icon_coin_d" : "level_icon_coin";
+    default:
+      return nullptr;
   }
 }
 
@@ -120,7 +126,8 @@ void DailyTaskView::UpdateProgress() {
     if (!block) continue;
     const TaskState& node = nodes[index];
     const bool claimed = node.state == TaskStateEnum::Claimed;
-    const TaskRewardType type = claimed ? static_cast<TaskRewardType>(node.rewardType) : plan.GetRewardType(j);
+    const TaskRewardType type =
+        claimed ? static_cast<TaskRewardType>(node.rewardType) : plan.GetRewardType(j);
     if (Engine::SceneObject* iconObj = block->Find("Icon")) {
       if (auto* image = iconObj->GetComponent<Engine::Image>()) {
         if (const char* name = NodeSprite(type, claimed)) image->SetSprite(Sprite(name));
@@ -132,13 +139,13 @@ void DailyTaskView::UpdateProgress() {
       if (!progressTween[index].IsActive()) {
         block->Rect().SetLocalScale(1.f);
         const Engine::Ref<Engine::SceneObject> target(block);
-        progressTween[index] =
-            Engine::Tween::Value(1.f, PULSE_SCALE, PULSE_SECONDS,
-                                 [target](float s) {
-                                   if (Engine::SceneObject* o = target.Get()) o->Rect().SetLocalScale(s);
-                                 })
-                .SetLoops(Engine::INFINITE_LOOPS, Engine::LoopType::Yoyo)
-                .SetLink(block->Id());
+        progressTween[index] = Engine::Tween::Value(1.f, PULSE_SCALE, PULSE_SECONDS,
+                                                    [target](float s) {
+                                                      if (Engine::SceneObject* o = target.Get())
+                                                        o->Rect().SetLocalScale(s);
+                                                    })
+                                   .SetLoops(Engine::INFINITE_LOOPS, Engine::LoopType::Yoyo)
+                                   .SetLink(block->Id());
       }
     } else {
       if (light) light->SetActive(false);
@@ -161,27 +168,31 @@ void DailyTaskView::ClaimNode(int j) {
   if (!m_nodePrize[index] || m_claimingNode) return;
   m_claimingNode = true;
   const LotteryCfg prize = *m_nodePrize[index];
-  DailyTaskProxy::Instance().GetDailyReward(prize, [this, j, prize](bool ok, std::optional<LotteryResultInfo>) {
-    m_claimingNode = false;
-    if (!ok) return;
-    DailyModel& model = DailyModel::Instance();
-    TaskState& node = model.ProgressStateList()[static_cast<std::size_t>(j)];
-    if (node.state != TaskStateEnum::ToClaim) return;
-    node.rewardType = prize.rewardType;
-    node.lotteryId = prize.group;
-    model.ClaimTask(node);
-    UpdateProgress();
-    DailyTaskOption& option = DailyTaskProxy::Instance().DailyOption();
-    if (option.onRewardViewOpen) option.onRewardViewOpen(prize);
-    option.Upload("puzzle_mission_claim", static_cast<int>(model.taskList().size()) + j + 1);
-  });
+  DailyTaskProxy::Instance().GetDailyReward(
+      prize, [this, j, prize](bool ok, std::optional<LotteryResultInfo>) {
+        m_claimingNode = false;
+        if (!ok) return;
+        DailyModel& model = DailyModel::Instance();
+        TaskState& node = model.ProgressStateList()[static_cast<std::size_t>(j)];
+        if (node.state != TaskStateEnum::ToClaim) return;
+        node.rewardType = prize.rewardType;
+        node.lotteryId = prize.group;
+        model.ClaimTask(node);
+        UpdateProgress();
+        DailyTaskOption& option = DailyTaskProxy::Instance().DailyOption();
+        if (option.onRewardViewOpen) option.onRewardViewOpen(prize);
+        option.Upload("puzzle_mission_claim", static_cast<int>(model.taskList().size()) + j + 1);
+      });
 }
 
-void DailyTaskView::UpdateTaskList() { FillItemList(); }
+void DailyTaskView::UpdateTaskList() {
+  FillItemList();
+}
 
 void DailyTaskView::FillItemList() {
   Engine::SceneObject* group = itemGroup.Get();
-  ENGINE_REJECT_IF(!group || group->ChildCount() == 0, , "[DailyTaskView] FillItemList | the list has no row");
+  ENGINE_REJECT_IF(!group || group->ChildCount() == 0, ,
+                   "[DailyTaskView] FillItemList | the list has no row");
   DailyModel& model = DailyModel::Instance();
   const auto& tasks = model.taskList();
 

@@ -18,7 +18,11 @@ enum class TaskStateEnum : std::int32_t {
   Claimed = 2,  // prize taken, resting for 24 hours
 };
 
-constexpr std::int32_t ToInt(TaskType type) { return static_cast<std::int32_t>(type); }
-constexpr std::int32_t ToInt(TaskStateEnum state) { return static_cast<std::int32_t>(state); }
+constexpr std::int32_t ToInt(TaskType type) {
+  return static_cast<std::int32_t>(type);
+}
+constexpr std::int32_t ToInt(TaskStateEnum state) {
+  return static_cast<std::int32_t>(state);
+}
 
 }  // namespace Tessera

@@ -53,10 +53,17 @@ void CashRewardView::Init() {
 void CashRewardView::OnShow() {
   const char* sprite = nullptr;
   switch (m_cfg.RewardType()) {
-    case TaskRewardType::Cash: sprite = "Settlement/cash"; break;
-    case TaskRewardType::Point: sprite = "Settlement/integration"; break;
-    case TaskRewardType::Coin: sprite = "Settlement/coin"; break;
-    default: break;
+    case TaskRewardType::Cash:
+      sprite = "Settlement/cash";
+      break;
+    case TaskRewardType::Point:
+      sprite = "Settlement/integration";
+      break;
+    case TaskRewardType::Coin:
+      sprite = "Settlement/coin";
+      break;
+    default:
+      break;
   }
   if (Engine::Image* icon = rewardIcon.Get()) {
     if (sprite) icon->SetSprite(sprite);

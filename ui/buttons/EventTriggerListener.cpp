@@ -12,7 +12,9 @@ Engine::Ref<Engine::ScrollRect>& EventTriggerListener::Remembered() {
   return ref;
 }
 
-Engine::ScrollRect* EventTriggerListener::scrollRect() { return Remembered().Get(); }
+Engine::ScrollRect* EventTriggerListener::scrollRect() {
+  return Remembered().Get();
+}
 
 EventTriggerListener* EventTriggerListener::Get(Engine::SceneObject* object) {
   if (!object) return nullptr;
@@ -31,7 +33,8 @@ Engine::Vector2 EventTriggerListener::ScaledDelta(Engine::Vector2 delta) {
 void EventTriggerListener::OnPointerDown(Engine::PointerEventData&) {
   // The nearest scroll view at or above the object; a stale one must not scroll.
   Engine::ScrollRect* found = nullptr;
-  for (Engine::SceneObject* o = Owner(); o && !found; o = o->Parent()) found = o->GetComponent<Engine::ScrollRect>();
+  for (Engine::SceneObject* o = Owner(); o && !found; o = o->Parent())
+    found = o->GetComponent<Engine::ScrollRect>();
   Remembered() = found;
   if (onDown) onDown(Owner());
 }

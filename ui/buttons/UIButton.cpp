@@ -42,8 +42,12 @@ void UIButton::SetEnabled() {
   ToColor();
 }
 
-void UIButton::ToGrey() { Grey(true); }
-void UIButton::ToColor() { Grey(false); }
+void UIButton::ToGrey() {
+  Grey(true);
+}
+void UIButton::ToColor() {
+  Grey(false);
+}
 
 void UIButton::Grey(bool on) {
   Engine::SceneObject* owner = Owner();

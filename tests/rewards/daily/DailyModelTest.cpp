@@ -91,11 +91,11 @@ TEST_F(DailyModelTest, TheSecondClaimOpensTheFirstNodeAndTheFifthTheSecond) {
 
 TEST_F(DailyModelTest, TheFirstSignInOfADayLosesUnclaimedPrizesButKeepsResting) {
   Model().CompleteTask(TaskType::LEVEL_FINISH);
-  Model().CompleteTask(TaskType::LEVEL_FINISH);  // task 10 at 2 of 3
+  Model().CompleteTask(TaskType::LEVEL_FINISH);       // task 10 at 2 of 3
   Model().CompleteTask(TaskType::GET_COIN_BY_VIDEO);  // task 20 waits for its claim
-  Claim(StateOf(2));  // task 30 rests
-  Claim(StateOf(1));  // second claim: node 0 waits
-  Model().CompleteTask(TaskType::LEVEL_FINISH);  // task 10 waits
+  Claim(StateOf(2));                                  // task 30 rests
+  Claim(StateOf(1));                                  // second claim: node 0 waits
+  Model().CompleteTask(TaskType::LEVEL_FINISH);       // task 10 waits
   ASSERT_EQ(StateOf(0).state, TaskStateEnum::ToClaim);
   ASSERT_EQ(Node(0).state, TaskStateEnum::ToClaim);
   Node(1).state = TaskStateEnum::Claimed;  // rested from an earlier day

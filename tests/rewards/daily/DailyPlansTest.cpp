@@ -24,7 +24,8 @@ class DailyPlansTest : public DailyFixture {
 };
 
 TEST_F(DailyPlansTest, CashGoesToTheHighestPrioritiesWhileDrawsAreLeft) {
-  const std::vector<DailyTaskCfg> tasks = {Task(1, TaskType::LEVEL_FINISH, 3, 1), Task(2, TaskType::LEVEL_FINISH, 5, 3),
+  const std::vector<DailyTaskCfg> tasks = {Task(1, TaskType::LEVEL_FINISH, 3, 1),
+                                           Task(2, TaskType::LEVEL_FINISH, 5, 3),
                                            Task(3, TaskType::LEVEL_FINISH, 9, 2)};
   Model().LoadAllTask(tasks);
   DailyTaskPlan plan;
@@ -138,7 +139,9 @@ TEST_F(DailyPlansTest, APaidPrizeCountsItsDrawOrAddsItsCoins) {
     SCOPED_TRACE(c.name);
     Counters().CleanTimesInTodayTimes(201);
     const int coins = CurrencyModel::Instance().Coin();
-    Proxy().DailyOption().GetDailyReward = [&c](const LotteryCfg&, DailyRewardCallback cb) { cb(c.paid, std::nullopt); };
+    Proxy().DailyOption().GetDailyReward = [&c](const LotteryCfg&, DailyRewardCallback cb) {
+      cb(c.paid, std::nullopt);
+    };
     bool answered = false, ok = !c.paid;
     Proxy().GetDailyReward(c.row, [&](bool result, std::optional<LotteryResultInfo>) {
       answered = true;

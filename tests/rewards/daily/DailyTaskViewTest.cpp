@@ -10,6 +10,7 @@
 #include "framework/config/ConfigMgr.h"
 #include "framework/prefs/PlayerPrefsMgr.h"
 #include "framework/views/UIMgr.h"
+#include "rewards/PlayerDataFolder.h"
 #include "rewards/currency/LuckyLotteryModel.h"
 #include "rewards/daily/DailyCustomControl.h"
 #include "rewards/daily/DailyModel.h"
@@ -18,7 +19,6 @@
 #include "rewards/daily/DailyTaskView.h"
 #include "rewards/display/CashRewardView.h"
 #include "rewards/lottery/LotteryCfgTable.h"
-#include "rewards/PlayerDataFolder.h"
 #include "support/PngProbe.h"
 #include "support/TempDir.h"
 #include "support/ViewHarness.h"
@@ -54,13 +54,20 @@ class DailyTaskViewTest : public ViewHarness {
     Model().ClaimTask(s);
     Model().OnTaskFinish();
   }
-  static Engine::SceneObject* Row(int i) { return View()->Find("IPX/Content/ScrollView/Viewport/Content")->Child(i); }
+  static Engine::SceneObject* Row(int i) {
+    return View()->Find("IPX/Content/ScrollView/Viewport/Content")->Child(i);
+  }
   static std::string RowText(int i, const char* part) {
     return Row(i)->Find(part)->GetComponent<Engine::Text>()->GetText();
   }
-  static std::string SpriteOf(Engine::SceneObject* o) { return o->GetComponent<Engine::Image>()->SpriteReference(); }
+  static std::string SpriteOf(Engine::SceneObject* o) {
+    return o->GetComponent<Engine::Image>()->SpriteReference();
+  }
   void TapNode(const char* path) { Tap(CenterOf(View()->Find(path))); }
-  void CloseReward() { Tap(Engine::Vector2(540, 200)); Wait(0.5); }
+  void CloseReward() {
+    Tap(Engine::Vector2(540, 200));
+    Wait(0.5);
+  }
 
   // Task 2 (a video) and task 3 (five levels) claimed, so node 0 waits; task 1 (three
   // levels) waits for its claim; the rest are on their way.
@@ -144,7 +151,8 @@ TEST_F(DailyTaskViewTest, ClaimingARowAndANodeShowsThePrizeAndCountsIt) {
   EXPECT_EQ(PlayerPrefsMgr::Instance().TaskCount(), 3);
   EXPECT_EQ(RowText(0, "ConfirmedBtn/Text"), "CLAIMED");
   ASSERT_EQ(UIMgr::GetState<CashRewardView>(), EViewState::Open);
-  EXPECT_EQ(UIMgr::GetView<CashRewardView>()->Find<Engine::Text>("Panel/Reward/icon_money/Text")->GetText(), "20");
+  EXPECT_EQ(UIMgr::GetView<CashRewardView>()->Find<Engine::Text>("Panel/Reward/icon_money/Text")->GetText(),
+            "20");
   EXPECT_FLOAT_EQ(View()->Find<Engine::Image>("IPX/Progress/Fill")->FillAmount(), 0.6f);
   bool claimEvent = false;
   for (const auto& e : Events()) claimEvent |= e.operation == "puzzle_mission_claim" && e.entrance == "1";

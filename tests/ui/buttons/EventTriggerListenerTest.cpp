@@ -63,8 +63,8 @@ TEST_F(EventTriggerListenerTest, TheDragDeltaIsInReferenceUnitsOfTheMatchedSide)
     Engine::Vector2 delta, expected;
   };
   const Case cases[] = {
-      {0.f, 1440, 2560, {144, -72}, {72, -36}},   // matched on width: 720 wide
-      {1.f, 1440, 2560, {256, 128}, {128, 64}},   // matched on height: 1280 high
+      {0.f, 1440, 2560, {144, -72}, {72, -36}},  // matched on width: 720 wide
+      {1.f, 1440, 2560, {256, 128}, {128, 64}},  // matched on height: 1280 high
       {1.f, 1080, 1920, {150, 0}, {100, 0}},
   };
   for (const Case& c : cases) {

@@ -57,7 +57,7 @@ TEST_F(UIButtonTest, ACooldownGreysTheButtonAndBringsItBackByItself) {
 
 TEST_F(UIButtonTest, ADisabledButtonWithoutMessageShowsNothingAndStaysDisabled) {
   button->CDTime = 1.f;
-  Press();  // starts a cooldown with its re-enable
+  Press();                                // starts a cooldown with its re-enable
   button->SetDisabled("", false, false);  // cancels it
   Wait(2.0);
   EXPECT_FALSE(button->GetEnabled());
