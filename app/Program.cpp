@@ -4,9 +4,13 @@
 #include <memory>
 #include <string>
 
+#if QUILLET_DESKTOP
+// Scripts and the host stand-in exist only on the desktop; on the phone the host is the
+// application itself.
 #include "app/script/ScriptParser.h"
 #include "app/script/ScriptRunner.h"
 #include "devhost/DevHost.h"
+#endif
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/gui/Screen.h"
@@ -43,6 +47,7 @@ int RunProgram(const CommandLine& cl) {
     Screen::SetSize(cl.windowGiven ? cl.windowWidth : 1080, cl.windowGiven ? cl.windowHeight : 1920);
   }
   RegisterAllTypes();
+#if QUILLET_DESKTOP
   // A script is read whole before anything runs (it names view classes, so after the
   // types are registered): a typing mistake on its last line costs no run.
   std::unique_ptr<Script::ScriptRunner> script;
@@ -64,6 +69,7 @@ int RunProgram(const CommandLine& cl) {
     return 1;
   }
   DevHost::Host::Start(cl.hostConfig, Resources::PersistentDataPath());
+#endif
   ConnectHostHooks();
   Tessera::Blocks::PuzzleLab::SetRequestedLevel(cl.level);
 
@@ -72,9 +78,12 @@ int RunProgram(const CommandLine& cl) {
     App::Shutdown();
     return 1;
   }
+#if QUILLET_DESKTOP
   if (script) script->Start();
+#endif
   App::Run(cl.frames);
   int status = 0;
+#if QUILLET_DESKTOP
   if (script) {
     if (script->Status() == Script::RunStatus::Running) {
       script->Abandon(App::QuitRequested() ? "the program was closed before the script ended"
@@ -84,6 +93,7 @@ int RunProgram(const CommandLine& cl) {
     status = script->ExitCode();
     script.reset();
   }
+#endif
   if (!cl.screenshot.empty() && !UiSystem::SaveScreenshot(cl.screenshot)) status = 1;
   App::Shutdown();
   Log::Info("quillet stopped");
