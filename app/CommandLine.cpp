@@ -1,15 +1,22 @@
 #include "app/CommandLine.h"
 
-#include <cstdlib>
+#include "engine/util/Number.h"
 
 namespace Desktop {
 namespace {
-bool ParseInt(const std::string& text, int& out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  long v = std::strtol(text.c_str(), &end, 10);
-  if (*end != '\0' || v < 0 || v > 100000000) return false;
-  out = static_cast<int>(v);
+// Bounds that keep every flag's number well inside an int.
+constexpr int MAX_FLAG_NUMBER = 100000000;
+constexpr int MIN_WINDOW_SIDE = 64;
+
+// The whole text must be a number in [min, max]; otherwise `why` says what is wrong.
+bool ReadInt(std::string_view text, int min, int max, int& out, std::string& why) {
+  Engine::Number::Error error = Engine::Number::Error::None;
+  auto v = Engine::Number::ParseInt<int>(text, min, max, &error);
+  if (!v) {
+    why = Engine::Number::Describe(error);
+    return false;
+  }
+  out = *v;
   return true;
 }
 }  // namespace
@@ -32,7 +39,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       out = args[++i];
       return true;
     };
-    std::string v;
+    std::string v, why;
     if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--content") {
@@ -51,16 +58,21 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       if (!value(cl.script)) return std::nullopt;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
-      if (!ParseInt(v, cl.frames)) {
-        error = "--frames needs a whole number, not \"" + v + "\"";
+      if (!ReadInt(v, 0, MAX_FLAG_NUMBER, cl.frames, why)) {
+        error = "--frames needs a whole number (0 or more), not \"" + v + "\" (" + why + ")";
         return std::nullopt;
       }
     } else if (a == "--window") {
       if (!value(v)) return std::nullopt;
-      auto x = v.find('x');
-      if (x == std::string::npos || !ParseInt(v.substr(0, x), cl.windowWidth) ||
-          !ParseInt(v.substr(x + 1), cl.windowHeight) || cl.windowWidth < 64 || cl.windowHeight < 64) {
-        error = "--window needs WIDTHxHEIGHT (at least 64x64), not \"" + v + "\"";
+      const std::string_view size = v;
+      const auto x = size.find('x');
+      if (x == std::string_view::npos) {
+        why = "no 'x'";
+      } else if (ReadInt(size.substr(0, x), MIN_WINDOW_SIDE, MAX_FLAG_NUMBER, cl.windowWidth, why)) {
+        ReadInt(size.substr(x + 1), MIN_WINDOW_SIDE, MAX_FLAG_NUMBER, cl.windowHeight, why);
+      }
+      if (!why.empty()) {
+        error = "--window needs WIDTHxHEIGHT (at least 64x64), not \"" + v + "\" (" + why + ")";
         return std::nullopt;
       }
       cl.windowGiven = true;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/App.h"
+
 namespace Desktop {
 
 struct CommandLine {
@@ -16,8 +18,8 @@ struct CommandLine {
   std::string script;       // --script FILE
   bool headless = false;    // --headless
   int frames = 0;           // --frames N (0: until the window closes)
-  int windowWidth = 540;    // --window WxH
-  int windowHeight = 960;
+  int windowWidth = Engine::DEFAULT_WINDOW_WIDTH;  // --window WxH
+  int windowHeight = Engine::DEFAULT_WINDOW_HEIGHT;
   bool windowGiven = false;  // --window was on the command line
 };
 

@@ -23,8 +23,21 @@
 
 namespace Desktop {
 
+Engine::AppConfig MakeAppConfig(const CommandLine& cl) {
+  Engine::AppConfig config;
+  config.organisation = ORGANISATION;
+  config.applicationName = APPLICATION_NAME;
+  config.title = WINDOW_TITLE;
+  config.headless = cl.headless;
+  config.windowWidth = cl.windowWidth;
+  config.windowHeight = cl.windowHeight;
+  return config;
+}
+
 int RunProgram(const CommandLine& cl) {
   using namespace Engine;
+  const AppConfig config = MakeAppConfig(cl);
+  Resources::SetApplicationName(config.organisation, config.applicationName);
   Resources::SetContentRoot(cl.contentDir.empty() ? Resources::FindDefaultContentRoot() : cl.contentDir);
   if (!Files::IsDirectory(Resources::ContentRoot())) {
     Log::Error("content folder not found: " + Resources::ContentRoot() + " (use --content DIR)");
@@ -37,14 +50,10 @@ int RunProgram(const CommandLine& cl) {
   // A headless run plays no sound; the dummy driver keeps it quiet on machines without one.
   if (cl.headless) setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
 
-  AppConfig config;
-  config.headless = cl.headless;
-  config.windowWidth = cl.windowWidth;
-  config.windowHeight = cl.windowHeight;
   if (!App::Init(config)) return 1;
   // Headless runs draw at the reference resolution unless --window asks otherwise.
   if (cl.headless) {
-    Screen::SetSize(cl.windowGiven ? cl.windowWidth : 1080, cl.windowGiven ? cl.windowHeight : 1920);
+    Screen::SetSize(cl.windowGiven ? cl.windowWidth : REFERENCE_WIDTH, cl.windowGiven ? cl.windowHeight : REFERENCE_HEIGHT);
   }
   RegisterAllTypes();
 #if QUILLET_DESKTOP

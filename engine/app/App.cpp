@@ -6,14 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/app/MessageQueue.h"
+#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
-#include "engine/tween/Tween.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 namespace {
@@ -61,7 +62,10 @@ void PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: a.quit = true; break;
+      case SDL_QUIT:
+        if (!a.quit) Log::Info("quit requested");
+        a.quit = true;
+        break;
       case SDL_APP_WILLENTERBACKGROUND: App::SetPaused(true); break;
       case SDL_APP_DIDENTERFOREGROUND: App::SetPaused(false); break;
       case SDL_WINDOWEVENT:
@@ -78,12 +82,26 @@ void PollEvents() {
   }
 }
 
+// Without a window only the quit request SDL makes of SIGTERM and SIGINT matters; the run
+// then ends like any other. Nothing else reads the queue, so the rest is dropped before it
+// can fill up.
+void PollQuitRequest() {
+  SDL_PumpEvents();
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) {
+    if (!Loop().quit) Log::Info("quit requested");
+    Loop().quit = true;
+  }
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 }  // namespace
 
 bool App::Init(const AppConfig& config) {
   AppState& a = Loop();
   if (a.initialized) return true;
   a.config = config;
+  Resources::SetApplicationName(config.organisation, config.applicationName);
   a.quit = false;
   a.paused = false;
   Uint32 flags = SDL_INIT_TIMER | SDL_INIT_EVENTS;
@@ -128,7 +146,11 @@ void App::Shutdown() {
 
 void App::Step(double realDelta) {
   Time::BeginFrame(realDelta);
-  if (Loop().window) PollEvents();
+  if (Loop().window) {
+    PollEvents();
+  } else {
+    PollQuitRequest();
+  }
   RunHooks(FramePhase::Input);
   MessageQueue::DeliverPending();
   World::RunStarts();

@@ -18,17 +18,25 @@ namespace Engine {
 
 enum class FramePhase { Input, PostUpdate, Layout, Render, EndOfFrame, Count };
 
+// A portrait window at half the UI's reference resolution fits a desktop screen.
+inline constexpr int DEFAULT_WINDOW_WIDTH = 540;
+inline constexpr int DEFAULT_WINDOW_HEIGHT = 960;
+
+// What the program tells the engine about itself; the engine knows no game by name.
 struct AppConfig {
+  std::string organisation;     // with applicationName, names the default data folder
+  std::string applicationName;
+  std::string title;            // the window's title
   bool headless = false;
   int targetFrameRate = 60;
-  int windowWidth = 540;
-  int windowHeight = 960;
-  std::string title = "Quillet";
+  int windowWidth = DEFAULT_WINDOW_WIDTH;
+  int windowHeight = DEFAULT_WINDOW_HEIGHT;
 };
 
 class App {
  public:
-  // Starts SDL (video only when windowed). False with a log line when it cannot.
+  // Starts SDL (video only when windowed) and passes the application's name on to
+  // Resources. False with a log line when it cannot.
   static bool Init(const AppConfig& config);
   // Runs quit listeners, destroys every object and stops SDL.
   static void Shutdown();

@@ -1,11 +1,12 @@
 // CanvasScaler: how many screen pixels one UI unit takes on a root canvas.
-// ScaleWithScreenSize (the default) maps the reference resolution (1080 x 1920)
-// onto the screen, blending between fitting the width (match 0) and fitting the
-// height (match 1) in log space:
+// ScaleWithScreenSize (the default) maps the reference resolution (by default
+// REFERENCE_WIDTH x REFERENCE_HEIGHT) onto the screen, blending between fitting
+// the width (match 0) and fitting the height (match 1) in log space:
 //   scale = 2 ^ lerp(log2(screenW / refW), log2(screenH / refH), match)
 // ConstantPixelSize uses `scaleFactor` as it is.
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/gui/Screen.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ class CanvasScaler : public Component {
   CanvasScaler() { SetReceivesUpdates(false); }
 
   ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
-  Vector2 referenceResolution{1080.f, 1920.f};
+  Vector2 referenceResolution{static_cast<float>(REFERENCE_WIDTH), static_cast<float>(REFERENCE_HEIGHT)};
   float matchWidthOrHeight = 0.f;
   float scaleFactor = 1.f;
 

@@ -1,10 +1,14 @@
 // Screen: the pixel size of what the UI is drawn into: the window's drawable area,
-// or a fixed size in headless runs (1080 x 1920 unless --window says otherwise).
+// or a fixed size in headless runs (the reference resolution unless set otherwise).
 // The UI system refreshes it from the window at the start of every frame, so a
 // window the player resizes re-lays out the canvases in the same frame.
 #pragma once
 
 namespace Engine {
+
+// The portrait phone screen the UI is authored for, in pixels.
+inline constexpr int REFERENCE_WIDTH = 1080;
+inline constexpr int REFERENCE_HEIGHT = 1920;
 
 class Screen {
  public:
@@ -20,8 +24,8 @@ class Screen {
   static void SetPixelsPerPoint(float p) { s_pixelsPerPoint = p > 0.f ? p : 1.f; }
 
  private:
-  static inline int s_width = 1080;
-  static inline int s_height = 1920;
+  static inline int s_width = REFERENCE_WIDTH;
+  static inline int s_height = REFERENCE_HEIGHT;
   static inline float s_pixelsPerPoint = 1.f;
 };
 

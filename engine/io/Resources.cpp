@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -66,15 +67,45 @@ void Resources::SetPersistentDataPath(const std::string& dir) {
   Files::CreateDirectories(dir);
 }
 
+void Resources::SetApplicationName(const std::string& organisation, const std::string& application) {
+  s_organisation = organisation;
+  s_application = application;
+}
+
+std::string Resources::DefaultDataFolder(const std::string& organisation, const std::string& application) {
+  if (application.empty()) return {};
+#if defined(__linux__) && !defined(__ANDROID__)
+  // SDL takes an empty XDG_DATA_HOME as the root folder; the XDG rule is to treat it as unset.
+  std::string base;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg && *xdg) {
+    base = xdg;
+  } else if (home && *home) {
+    base = Files::Join(home, ".local/share");
+  } else {
+    return {};
+  }
+  std::string folder = organisation.empty() ? Files::Join(base, application)
+                                            : Files::Join(Files::Join(base, organisation), application);
+  return Files::CreateDirectories(folder) ? folder : std::string();
+#else
+  char* pref = SDL_GetPrefPath(organisation.c_str(), application.c_str());
+  if (!pref) return {};
+  std::string folder = pref;
+  SDL_free(pref);
+  if (!folder.empty() && folder.back() == '/') folder.pop_back();
+  return folder;
+#endif
+}
+
 const std::string& Resources::PersistentDataPath() {
   if (s_dataPath.empty()) {
-    char* pref = SDL_GetPrefPath("BlockVornix", "Quillet");
-    if (pref) {
-      s_dataPath = pref;
-      SDL_free(pref);
-      if (!s_dataPath.empty() && s_dataPath.back() == '/') s_dataPath.pop_back();
-    } else {
-      s_dataPath = "quillet-data";
+    s_dataPath = DefaultDataFolder(s_organisation, s_application);
+    if (s_dataPath.empty()) {
+      s_dataPath = "data";
+      Log::Warning(s_application.empty() ? "no application name is set; keeping data in ./data"
+                                         : "no data folder for " + s_application + "; keeping data in ./data");
       Files::CreateDirectories(s_dataPath);
     }
   }

@@ -18,9 +18,18 @@ class Resources {
   // Finds the content folder next to the executable (argv[0] or /proc/self/exe).
   static std::string FindDefaultContentRoot();
 
-  // Persistent data folder: "--data-dir DIR", else SDL's pref path. Created if missing.
+  // Who the program is: names the default data folder. Set by the program before the
+  // data folder is first asked for (App::Init sets it from its configuration too).
+  static void SetApplicationName(const std::string& organisation, const std::string& application);
+
+  // Persistent data folder: "--data-dir DIR", else the platform's folder for this
+  // application's data (DefaultDataFolder). Created if missing.
   static void SetPersistentDataPath(const std::string& dir);
   static const std::string& PersistentDataPath();
+  // The platform's data folder for an application: on desktop Linux
+  // $XDG_DATA_HOME/ORGANISATION/APPLICATION, where an unset or empty XDG_DATA_HOME means
+  // $HOME/.local/share; elsewhere SDL's pref path. Empty when there is none.
+  static std::string DefaultDataFolder(const std::string& organisation, const std::string& application);
 
   // The file behind a resource path: tries the path as given, then with each known
   // extension (.json .txt .svg .png .wav .ogg .ttf). Empty when nothing matches.
@@ -43,6 +52,8 @@ class Resources {
  private:
   static inline std::string s_contentRoot;
   static inline std::string s_dataPath;
+  static inline std::string s_organisation;
+  static inline std::string s_application;
   static inline std::unordered_map<std::string, std::string> s_resolved;
 };
 
