@@ -1,16 +1,14 @@
 #include "puzzle/GameManager.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/gui/JsonFields.h"
 #include "engine/gui/UiSystem.h"
+#include "engine/input/EventSystem.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "framework/save/SaveManager.h"
@@ -89,25 +87,15 @@ void GameManager::Awake() {
   packLastCompletedLevel.clear();
   levelSaveDatas.clear();
   LoadSave();
-  m_eventHandler = Engine::App::AddEventHandler([self = Engine::Ref<GameManager>(this)](const SDL_Event& e) {
-    if (GameManager* manager = self.Get()) manager->OnSdlEvent(e);
-  });
 }
 
 void GameManager::OnDestroy() {
-  if (m_eventHandler) Engine::App::RemoveEventHandler(m_eventHandler);
-  m_eventHandler = 0;
   SaveManager::UnregisterFromInstance(this);
 }
 
-void GameManager::OnSdlEvent(const SDL_Event& e) {
-  if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_s && !e.key.repeat) m_screenshotRequested = true;
-}
-
+// The S key (a debug key of desktop runs) saves a screenshot.
 void GameManager::Update() {
-  if (!m_screenshotRequested) return;
-  m_screenshotRequested = false;
-  TakeScreenshot();
+  if (Engine::EventSystem::KeyDown(Engine::Key::S)) TakeScreenshot();
 }
 
 void GameManager::TakeScreenshot() {

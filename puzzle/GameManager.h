@@ -37,7 +37,6 @@
 #include "puzzle/LevelSaveData.h"
 #include "puzzle/PackInfo.h"
 
-union SDL_Event;
 
 namespace Tessera::Blocks {
 
@@ -100,9 +99,6 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
 
   // The hint choice draws from this generator; tests fix its seed.
   void SetRandomSeed(std::uint32_t seed) { m_random.seed(seed); }
-  // Platform events of windowed runs; the S key asks for a screenshot of the next frame.
-  void OnSdlEvent(const SDL_Event& e);
-
   void Configure(const nlohmann::json& fields) override;
 
  protected:
@@ -127,8 +123,6 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
 
   std::mt19937 m_random;
   std::vector<int> m_hintCandidates;
-  int m_eventHandler = 0;
-  bool m_screenshotRequested = false;
 };
 
 }  // namespace Tessera::Blocks

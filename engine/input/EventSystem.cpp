@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <bitset>
 #include <cstring>
 #include <vector>
 
@@ -23,7 +24,9 @@ struct QueuedInput {
   std::int64_t finger;
   Vector2 position;
   Vector2 wheel;
-  std::int32_t key;
+  std::int32_t key;  // SDL key code (0 for injected keys)
+  Key named;
+  bool repeat;
   char text[32];
 };
 
@@ -47,7 +50,7 @@ struct InputRoutingState {
   std::array<Pointer, kMaxPointers + 1> pointers;  // the last slot is the mouse
   bool multiTouch = true;
   float dragThreshold = 10.f;
-  bool backDown = false;
+  std::bitset<static_cast<std::size_t>(Key::Count)> keysDown;  // this frame
   std::vector<std::pair<int, std::function<void()>>> backListeners;
   int nextListener = 1;
   Ref<SceneObject> selected;
@@ -285,7 +288,8 @@ void Process(const QueuedInput& in) {
       Wheel(s.mouse, in.wheel);
       break;
     case InputKind::Back: {
-      s.backDown = true;
+      if (in.repeat) return;
+      s.keysDown.set(static_cast<std::size_t>(Key::Back));
       auto listeners = s.backListeners;  // a listener may remove itself
       for (auto& [id, fn] : listeners) fn();
       break;
@@ -294,9 +298,17 @@ void Process(const QueuedInput& in) {
       Execute<ITextInputHandler>(s.selected.Get(), [&](ITextInputHandler& h) { h.OnTextInput(in.text); });
       break;
     case InputKind::Key:
-      Execute<ITextInputHandler>(s.selected.Get(), [&](ITextInputHandler& h) { h.OnKeyDown(in.key); });
+      if (Execute<ITextInputHandler>(s.selected.Get(), [&](ITextInputHandler& h) { h.OnKeyDown(in.key); })) return;
+      if (in.named != Key::None && !in.repeat) s.keysDown.set(static_cast<std::size_t>(in.named));
       break;
   }
+}
+
+// Input is handled in the UI system's input phase; a key pressed in a scene without any
+// canvas yet must still be seen, and must not wait in the queue forever.
+void Enqueue(const QueuedInput& in) {
+  UiSystem::EnsureInstalled();
+  InputRouting().queue.push_back(in);
 }
 
 }  // namespace
@@ -332,13 +344,10 @@ void EventSystem::HandleSdlEvent(const SDL_Event& e) {
                             (1.f - e.tfinger.y) * static_cast<float>(Screen::Height()));
       break;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-        if (e.key.repeat) return;
-        in.kind = InputKind::Back;
-      } else {
-        in.kind = InputKind::Key;
-        in.key = e.key.keysym.sym;
-      }
+      in.key = e.key.keysym.sym;
+      in.named = KeyFromSdlKeycode(in.key);
+      in.repeat = e.key.repeat != 0;
+      in.kind = in.named == Key::Back ? InputKind::Back : InputKind::Key;
       break;
     case SDL_TEXTINPUT:
       in.kind = InputKind::Text;
@@ -348,12 +357,20 @@ void EventSystem::HandleSdlEvent(const SDL_Event& e) {
     default:
       return;
   }
-  InputRouting().queue.push_back(in);
+  Enqueue(in);
+}
+
+void EventSystem::InjectKey(Key key) {
+  if (key == Key::None || key == Key::Count) return;
+  QueuedInput in{};
+  in.kind = key == Key::Back ? InputKind::Back : InputKind::Key;
+  in.named = key;
+  Enqueue(in);
 }
 
 void EventSystem::ProcessQueued() {
   InputRoutingState& s = InputRouting();
-  s.backDown = false;
+  s.keysDown.reset();
   // Swap, so handlers that inject input (tests) queue it for the next frame.
   s.processing.clear();
   std::swap(s.processing, s.queue);
@@ -373,8 +390,9 @@ float EventSystem::DragThreshold() {
 void EventSystem::SetDragThreshold(float pixels) {
   InputRouting().dragThreshold = pixels < 0.f ? 0.f : pixels;
 }
-bool EventSystem::BackKeyDown() {
-  return InputRouting().backDown;
+bool EventSystem::KeyDown(Key key) {
+  const auto index = static_cast<std::size_t>(key);
+  return key != Key::None && index < InputRouting().keysDown.size() && InputRouting().keysDown.test(index);
 }
 
 int EventSystem::AddBackKeyListener(std::function<void()> listener) {
@@ -431,7 +449,7 @@ void EventSystem::Reset() {
   s.queue.clear();
   s.processing.clear();
   for (Pointer& p : s.pointers) p = Pointer{};
-  s.backDown = false;
+  s.keysDown.reset();
   s.backListeners.clear();
   s.selected.Reset();
   s.multiTouch = true;

@@ -10,7 +10,10 @@
 //  - with multi-touch off, touches other than the first held one are ignored;
 //  - the back key (Escape on desktop, AC_BACK on Android) sets BackKeyDown() for
 //    that frame and calls the back-key listeners;
-//  - text input and editing keys go to the selected object (ITextInputHandler).
+//  - other named keys (Keys.h) set KeyDown(key) for that frame, unless an object has
+//    the keyboard focus: then text input and editing keys go to it (ITextInputHandler)
+//    and typing a letter does not also act as that key elsewhere.
+// Key presses from tests and scripts (InjectKey) join the same queue.
 // Routing follows the usual retained-mode rules: the press goes to the nearest
 // IPointerDownHandler above the topmost raycast target (else to the nearest click
 // handler); drags to the nearest IDragHandler, beginning once the pointer moved
@@ -22,6 +25,7 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/input/Keys.h"
 
 union SDL_Event;
 
@@ -41,8 +45,13 @@ class EventSystem {
   static float DragThreshold();
   static void SetDragThreshold(float pixels);
 
-  // True during the frame in which the back key went down.
-  static bool BackKeyDown();
+  // True during the frame in which the key went down; a held key's repeats do not
+  // count again.
+  static bool KeyDown(Key key);
+  static bool BackKeyDown() { return KeyDown(Key::Back); }
+  // Presses a key as the keyboard would: handled in the next input phase, after the
+  // input already waiting.
+  static void InjectKey(Key key);
   static int AddBackKeyListener(std::function<void()> listener);
   static void RemoveBackKeyListener(int id);
 

@@ -1,16 +1,14 @@
 #include "puzzle/lab/PuzzleLab.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/gui/Button.h"
 #include "engine/gui/JsonFields.h"
 #include "engine/gui/Text.h"
 #include "engine/gui/UiSystem.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "puzzle/GameArea.h"
 #include "puzzle/GameEventManager.h"
@@ -96,9 +94,6 @@ void PuzzleLab::Start() {
       });
     }
   }
-  m_eventHandler = Engine::App::AddEventHandler([self = Engine::Ref<PuzzleLab>(this)](const SDL_Event& e) {
-    if (PuzzleLab* lab = self.Get()) lab->OnSdlEvent(e);
-  });
 
   BuildLevelList();
   if (m_levels.empty()) {
@@ -109,8 +104,6 @@ void PuzzleLab::Start() {
 }
 
 void PuzzleLab::OnDestroy() {
-  if (m_eventHandler) Engine::App::RemoveEventHandler(m_eventHandler);
-  m_eventHandler = 0;
   if (m_registered && GameEventManager::Exists()) {
     GameEventManager::Instance()->UnRegisterEventHandler(
         GameEventManager::LevelStarted, EventHandler::Bind<&PuzzleLab::OnLevelStarted>(this));
@@ -195,23 +188,18 @@ void PuzzleLab::ShowLabel(const std::string& status) {
   label->SetText(text);
 }
 
-void PuzzleLab::OnSdlEvent(const SDL_Event& e) {
-  if (e.type != SDL_KEYDOWN || e.key.repeat) return;
-  switch (e.key.keysym.sym) {
-    case SDLK_LEFT:
-      Previous();
-      break;
-    case SDLK_RIGHT:
-      Next();
-      break;
-    case SDLK_r:
-      Restart();
-      break;
-    case SDLK_h:
-      FreeHint();
-      break;
-    default:
-      break;
+void PuzzleLab::Update() {
+  using Engine::EventSystem;
+  using Engine::Key;
+  if (m_levels.empty()) return;
+  if (EventSystem::KeyDown(Key::Left)) {
+    Previous();
+  } else if (EventSystem::KeyDown(Key::Right)) {
+    Next();
+  } else if (EventSystem::KeyDown(Key::R)) {
+    Restart();
+  } else if (EventSystem::KeyDown(Key::H)) {
+    FreeHint();
   }
 }
 

@@ -24,8 +24,6 @@
 #include "puzzle/LevelData.h"
 #include "puzzle/PackInfo.h"
 
-union SDL_Event;
-
 namespace Engine {
 class Button;
 class Text;
@@ -57,13 +55,13 @@ class PuzzleLab : public Engine::Component {
   void Restart();
   void FreeHint();
 
-  void OnSdlEvent(const SDL_Event& e);
-
   void Configure(const nlohmann::json& fields) override;
   void ResolveReferences(Engine::SceneObject& templateRoot) override;
 
  protected:
   void Start() override;
+  // The lab's keys: left and right step through the levels, R restarts, H gives a hint.
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -79,7 +77,6 @@ class PuzzleLab : public Engine::Component {
   std::vector<Entry> m_levels;
   std::unique_ptr<LevelData> m_ownLevel;  // the requested file when no pack lists it
   int m_current = 0;
-  int m_eventHandler = 0;
   bool m_registered = false;
 };
 

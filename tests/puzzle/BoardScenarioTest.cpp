@@ -5,6 +5,7 @@
 
 #include "engine/app/App.h"
 #include "engine/gui/Text.h"
+#include "engine/input/EventSystem.h"
 #include "engine/io/Files.h"
 #include "engine/scene/World.h"
 #include "framework/save/SaveManager.h"
@@ -295,28 +296,44 @@ TEST_F(LabBoard, StartingLevelsOneAfterAnotherReusesTheBoardsVisuals) {
   EXPECT_EQ(poolSizes(), grown);
 }
 
-TEST_F(LabBoard, TheBarWalksThePacksRestartsAndHints) {
+// The bar's buttons and the lab's keys do the same.
+class LabControls : public LabBoard, public ::testing::WithParamInterface<bool> {
+ protected:
+  void Press(const char* button, Engine::Key key) {
+    if (GetParam()) {
+      Engine::EventSystem::InjectKey(key);
+      Step();
+    } else {
+      Tap(button);
+    }
+  }
+};
+
+TEST_P(LabControls, WalkThePacksRestartAndHint) {
   const auto& levels = Lab().Levels();
   ASSERT_GE(levels.size(), 4u);
   EXPECT_EQ(Board().BoardLevel(), levels[0].level);
   EXPECT_NE(TextOf("Canvas/Bar/Level").find(levels[0].level->Id()), std::string::npos);
-  Tap("Canvas/Bar/Next");
+  Press("Canvas/Bar/Next", Engine::Key::Right);
   EXPECT_EQ(Board().BoardLevel(), levels[1].level);
   EXPECT_NE(TextOf("Canvas/Bar/Level").find(levels[1].file), std::string::npos);
-  Tap("Canvas/Bar/Previous");
-  Tap("Canvas/Bar/Previous");
+  Press("Canvas/Bar/Previous", Engine::Key::Left);
+  Press("Canvas/Bar/Previous", Engine::Key::Left);
   EXPECT_EQ(Board().BoardLevel(), levels.back().level) << "wraps around";
 
-  Tap("Canvas/Bar/Hint");
+  Press("Canvas/Bar/Hint", Engine::Key::H);
   EXPECT_EQ(Board().hintShapeObjects.size(), 1u);
   EXPECT_EQ(Manager().ActiveLevelSaveData()->hintsPlaced.size(), 1u);
   Driver().DragShapeTo(0, Board().shapeObjects[0]->shape->Anchor());
   ASSERT_TRUE(Recorded(0));
-  Tap("Canvas/Bar/Restart");
+  Press("Canvas/Bar/Restart", Engine::Key::R);
   EXPECT_FALSE(Recorded(0));
   EXPECT_FALSE(Board().shapeObjects[0]->isOnGrid);
   EXPECT_EQ(Board().hintShapeObjects.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(LabBoard, LabControls, ::testing::Bool(),
+                         [](const auto& test) { return std::string(test.param ? "Keys" : "Buttons"); });
 
 TEST_F(LabBoard, ARestartWhileAShapeIsHeldDropsTheHeldShape) {
   Start(Level(kSquares));

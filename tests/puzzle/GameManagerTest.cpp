@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <regex>
 
 #include "app/Program.h"
+#include "engine/input/EventSystem.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/NodeTree.h"
@@ -412,24 +412,20 @@ TEST_F(GameManagerTest, ProgressOfAStampThatIsNotUtf8SurvivesANewRun) {
 
 TEST_F(GameManagerTest, TheSKeySavesAScreenshotNamedByTheTime) {
   Run();
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = SDLK_s;
-  Manager().OnSdlEvent(e);
+  const auto screenshots = [&] {
+    int shots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      shots += std::regex_match(entry.path().filename().string(), std::regex("[0-9]{13}\\.png")) ? 1 : 0;
+    }
+    return shots;
+  };
+  Engine::EventSystem::InjectKey(Engine::Key::S);
   Frames(1);
-  int shots = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-    if (std::regex_match(entry.path().filename().string(), std::regex("[0-9]{13}\\.png"))) ++shots;
-  }
-  EXPECT_EQ(shots, 1);
+  EXPECT_EQ(screenshots(), 1);
   Frames(1);  // once per key press
-  e.key.keysym.sym = SDLK_a;
-  Manager().OnSdlEvent(e);
+  Engine::EventSystem::InjectKey(Engine::Key::A);
   Frames(1);
-  shots = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-    shots += entry.path().extension() == ".png";
-  EXPECT_EQ(shots, 1);
+  EXPECT_EQ(screenshots(), 1);
 }
 
 TEST(LevelSaveData, ReadsWhatItWritesAndRefusesMalformedRecords) {

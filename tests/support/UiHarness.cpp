@@ -109,12 +109,7 @@ void UiHarness::Drag(Vector2 from, Vector2 to, int steps, int finger) {
   Step();
 }
 
-void UiHarness::PressBack() {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = SDLK_ESCAPE;
-  EventSystem::HandleSdlEvent(e);
-}
+void UiHarness::PressBack() { EventSystem::InjectKey(Key::Back); }
 
 Canvas* UiHarness::MakeCanvas(const std::string& name, int sortingOrder) {
   SceneObject* o = SceneObject::Create(name);

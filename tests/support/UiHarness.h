@@ -41,6 +41,7 @@ class UiHarness : public EngineFixture {
   void Tap(const std::string& path) { Tap(CenterOf(path)); }
   // Down at from, `steps` moves to to (a frame each), up at to.
   void Drag(Engine::Vector2 from, Engine::Vector2 to, int steps = 8, int finger = 0);
+  // The back key, pressed as a script presses it (queued like a key of the keyboard).
   void PressBack();
 
   // A root canvas with a 1080 x 1920 scaler, for tests that build UI in code.

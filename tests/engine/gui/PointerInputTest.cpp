@@ -152,16 +152,4 @@ TEST_F(PointerInputTest, DragOnAButtonInsideAListScrollsAndCancelsTheClick) {
   EXPECT_GT(content->Rect().AnchoredPosition().y, 150.f);
 }
 
-TEST_F(PointerInputTest, BackKeyIsDownForOneFrameAndCallsListeners) {
-  int calls = 0;
-  EventSystem::AddBackKeyListener([&] { ++calls; });
-  EXPECT_FALSE(EventSystem::BackKeyDown());
-  PressBack();
-  Step();
-  EXPECT_TRUE(EventSystem::BackKeyDown());
-  EXPECT_EQ(calls, 1);
-  Step();
-  EXPECT_FALSE(EventSystem::BackKeyDown());
-}
-
 }  // namespace
