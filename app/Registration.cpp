@@ -11,9 +11,8 @@
 #include "puzzle/GameManager.h"
 #include "puzzle/Tile.h"
 #include "puzzle/lab/PuzzleLab.h"
-#include "ui/animation/UIAnimation.h"
-#include "ui/sound/ButtonSound.h"
-#include "ui/sound/SoundManager.h"
+#include "rewards/RewardCatalog.h"
+#include "ui/UiCatalog.h"
 
 namespace Desktop {
 
@@ -21,11 +20,10 @@ void RegisterAllTypes() {
   using Engine::ComponentRegistry;
   Engine::RegisterUiComponents();
   ComponentRegistry::Register<Tessera::SaveManager>("SaveManager");
-  ComponentRegistry::Register<Tessera::SoundManager>("SoundManager");
-  ComponentRegistry::Register<Tessera::ButtonSound>("ButtonSound");
   Tessera::RegisterViewComponents();
   Tessera::RegisterViews();
-  ComponentRegistry::Register<Tessera::UIAnimation>("UIAnimation");
+  Tessera::RegisterUiTypes();
+  Tessera::RegisterRewardTypes();
   ComponentRegistry::Register<Tessera::CurrencyManager>("CurrencyManager");
   ComponentRegistry::Register<Tessera::MobileAdsManager>("MobileAdsManager");
   ComponentRegistry::Register<Tessera::Blocks::GameEventManager>("GameEventManager");

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything from scratch and runs the whole test suite twice: once in an
+# Checks the include rules, builds everything from scratch and runs the whole test suite twice: once in an
 # optimised build (with the content checks), once under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Exits non-zero when anything fails.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$ROOT/scripts/deps.sh"
+
+echo "== include rules"
+bash "$ROOT/scripts/check-includes.sh"
 
 JOBS="$(nproc 2>/dev/null || echo 2)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -9,21 +9,12 @@
 #include "framework/views/UIMgr.h"
 #include "framework/views/ViewRegistry.h"
 #include "framework/views/WaitingView.h"
-#include "rewards/daily/DailyTaskItem.h"
-#include "rewards/daily/DailyTaskView.h"
-#include "rewards/display/CashRewardView.h"
-#include "ui/buttons/EventTriggerListener.h"
-#include "ui/buttons/UIButton.h"
-#include "ui/text/LinkImageText.h"
-#include "ui/text/LinkText.h"
-#include "ui/text/TextSpacing.h"
-#include "ui/text/TimerText.h"
-#include "ui/text/Toast.h"
 
 namespace Tessera {
 
-// The views of the game. A class joins this list when it is built; the ones still to
-// come, with the screen they belong to:
+// The views of the view system itself. The toolkit's toast is registered by the UI
+// toolkit (ui/UiCatalog.cpp); the game's screens, each by the folder that holds it
+// (the view system sits below them all). Those still to come, with their screen:
 //   SettlementView, CoinRewardDialog, BonusRewardView    level bonus and settlement
 //   TreasureView                                          treasure chests
 //   InviteDialog, InviteRewardDialog, InviteToastDialog   invite codes
@@ -37,10 +28,7 @@ namespace Tessera {
 void RegisterViews() {
   ViewRegistry::Register<Banner>();
   ViewRegistry::Register<MainView>();
-  ViewRegistry::Register<Toast>();
   ViewRegistry::Register<WaitingView>();
-  ViewRegistry::Register<CashRewardView>();
-  ViewRegistry::Register<DailyTaskView>();
 }
 
 void RegisterViewComponents() {
@@ -49,13 +37,6 @@ void RegisterViewComponents() {
   ComponentRegistry::Register<UIBlank>("UIBlank");
   ComponentRegistry::Register<DontDestroyBehaviour>("DontDestroyBehaviour");
   ComponentRegistry::Register<Spinner>("Spinner");
-  ComponentRegistry::Register<TimerText>("TimerText");
-  ComponentRegistry::Register<LinkText>("LinkText");
-  ComponentRegistry::Register<LinkImageText>("LinkImageText");
-  ComponentRegistry::Register<TextSpacing>("TextSpacing");
-  ComponentRegistry::Register<UIButton>("UIButton");
-  ComponentRegistry::Register<EventTriggerListener>("EventTriggerListener");
-  ComponentRegistry::Register<DailyTaskItem>("DailyTaskItem");
 }
 
 }  // namespace Tessera

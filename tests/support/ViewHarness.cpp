@@ -13,6 +13,8 @@
 #include "framework/views/ViewCatalog.h"
 #include "framework/views/ViewHooks.h"
 #include "host/HostSetup.h"
+#include "rewards/RewardCatalog.h"
+#include "ui/UiCatalog.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +49,8 @@ void ViewHarness::SetUp() {
   Tessera::RegisterViewComponents();
   Tessera::RegisterViews();
   RegisterHostComponents();
+  Tessera::RegisterUiTypes();
+  Tessera::RegisterRewardTypes();
   Engine::Screen::SetSize(m_screenWidth, m_screenHeight);
   ASSERT_TRUE(Engine::SceneManager::LoadSceneImmediate("Start"));
   ASSERT_NE(Tessera::UIMgr::Instance(), nullptr);

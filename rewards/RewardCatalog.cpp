@@ -1,0 +1,17 @@
+#include "rewards/RewardCatalog.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/views/ViewRegistry.h"
+#include "rewards/daily/DailyTaskItem.h"
+#include "rewards/daily/DailyTaskView.h"
+#include "rewards/display/CashRewardView.h"
+
+namespace Tessera {
+
+void RegisterRewardTypes() {
+  ViewRegistry::Register<CashRewardView>();
+  ViewRegistry::Register<DailyTaskView>();
+  Engine::ComponentRegistry::Register<DailyTaskItem>("DailyTaskItem");
+}
+
+}  // namespace Tessera
