@@ -10,6 +10,7 @@
 #include "app/script/NodeFinder.h"
 #include "app/script/ScriptPrefs.h"
 #include "engine/core/Math.h"
+#include "engine/gui/Screen.h"
 #include "framework/views/EViewType.h"
 
 namespace Desktop::Script {
@@ -72,7 +73,7 @@ struct Script {
 };
 
 // Reference units are stretched over the whole screen.
-inline constexpr float REFERENCE_WIDTH = 1080.f;
-inline constexpr float REFERENCE_HEIGHT = 1920.f;
+inline constexpr float REFERENCE_WIDTH = static_cast<float>(Engine::REFERENCE_WIDTH);
+inline constexpr float REFERENCE_HEIGHT = static_cast<float>(Engine::REFERENCE_HEIGHT);
 
 }  // namespace Desktop::Script

@@ -4,6 +4,7 @@
 // Screen positions are pixels from the bottom-left corner (see Screen).
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/gui/Screen.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -13,7 +14,8 @@ class Camera : public Component {
   Camera() { SetReceivesUpdates(false); }
 
   Vector2 position{0.f, 0.f};
-  float orthographicSize = 960.f;
+  // By default a world unit is a pixel of the reference screen.
+  float orthographicSize = static_cast<float>(REFERENCE_HEIGHT) / 2.f;
 
   // Screen pixels per world unit at the current screen height.
   float PixelsPerUnit() const;

@@ -39,7 +39,7 @@ std::string UiHarness::SourceContent() {
 void UiHarness::SetUp() {
   EngineFixture::SetUp();
   Resources::SetContentRoot(SourceContent());
-  Screen::SetSize(1080, 1920);
+  Screen::SetSize(REFERENCE_WIDTH, REFERENCE_HEIGHT);
   RegisterUiComponents();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/Screen.h"
 #include "support/TempDir.h"
 #include "support/UiHarness.h"
 
@@ -35,8 +36,8 @@ class ViewHarness : public UiHarness {
   std::vector<std::string> ShownViews() const;
 
   // Screen size used for the start scene; set before SetUp (in a constructor).
-  int m_screenWidth = 1080;
-  int m_screenHeight = 1920;
+  int m_screenWidth = Engine::REFERENCE_WIDTH;
+  int m_screenHeight = Engine::REFERENCE_HEIGHT;
 
  private:
   TempDir m_content;
