@@ -23,9 +23,9 @@ bool ReadType(const nlohmann::json& value, SoundManager::SoundType& out) {
     return true;
   }
   if (value.is_number_integer()) {
-    const int v = value.get<int>();
-    if (v != 0 && v != 1) return false;
-    out = static_cast<SoundManager::SoundType>(v);
+    // Compared as JSON numbers: a cast first would wrap 4294967297 onto 1.
+    if (value != 0 && value != 1) return false;
+    out = value == 0 ? SoundManager::SoundType::SoundEffect : SoundManager::SoundType::Music;
     return true;
   }
   return false;

@@ -68,6 +68,21 @@ class SoundManagerTest : public EngineFixture {
   SoundManager* sounds = nullptr;
 };
 
+// Numbers that do not fit are refused as a whole instead of being cut to a type or volume.
+TEST_F(SoundManagerTest, OutOfRangeTypeAndVolumeAreLoggedAndDefaulted) {
+  SoundManager bad;
+  bad.Configure(nlohmann::json::parse(R"({"soundInfos": [
+      {"id": "a", "audioClip": "Audio/shape-placed", "type": 4294967297, "clipVolume": 1e300},
+      {"id": "b", "audioClip": "Audio/shape-placed", "type": 1, "clipVolume": 0.5}]})"));
+  ASSERT_EQ(bad.SoundInfos().size(), 2u);
+  EXPECT_EQ(bad.SoundInfos()[0].type, Type::SoundEffect);
+  EXPECT_FLOAT_EQ(bad.SoundInfos()[0].clipVolume, 1.f);
+  EXPECT_TRUE(Logged("soundInfos[0] (a): \"type\" must be SoundEffect or Music"));
+  EXPECT_TRUE(Logged("soundInfos[0] (a): \"clipVolume\" must be a number"));
+  EXPECT_EQ(bad.SoundInfos()[1].type, Type::Music);
+  EXPECT_FLOAT_EQ(bad.SoundInfos()[1].clipVolume, 0.5f);
+}
+
 TEST_F(SoundManagerTest, MusicSwitchedOffAndOnRestartsStartLoopingMusicOnce) {
   EXPECT_TRUE(sounds->IsMusicOn());  // no saved object: both on
   EXPECT_TRUE(sounds->IsSoundEffectsOn());
