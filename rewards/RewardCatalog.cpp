@@ -4,6 +4,7 @@
 #include "framework/views/ViewRegistry.h"
 #include "rewards/daily/DailyTaskItem.h"
 #include "rewards/daily/DailyTaskView.h"
+#include "rewards/daily/lab/DailyLab.h"
 #include "rewards/display/CashRewardView.h"
 
 namespace Tessera {
@@ -12,6 +13,7 @@ void RegisterRewardTypes() {
   ViewRegistry::Register<CashRewardView>();
   ViewRegistry::Register<DailyTaskView>();
   Engine::ComponentRegistry::Register<DailyTaskItem>("DailyTaskItem");
+  Engine::ComponentRegistry::Register<DailyLab>("DailyLab");
 }
 
 }  // namespace Tessera
