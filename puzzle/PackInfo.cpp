@@ -1,5 +1,8 @@
 #include "puzzle/PackInfo.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Resources.h"
@@ -57,11 +60,17 @@ bool PackInfo::FromJson(const nlohmann::json& j, PackInfo& out, std::string& err
     }
   }
   if (auto c = j.find("unlockCoinsAmount"); c != j.end()) {
-    if (!c->is_number_integer()) {
-      error = "pack " + out.packId + ": \"unlockCoinsAmount\" is not an integer";
+    // Read wide and range-checked: a 64-bit number would otherwise be cut to 32 bits.
+    const bool whole = c->is_number_integer();
+    const auto amount = whole && c->is_number_unsigned() ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                                              c->get<std::uint64_t>(), INT64_MAX))
+                        : whole                          ? c->get<std::int64_t>()
+                                                         : 0;
+    if (!whole || amount < 0 || amount > std::numeric_limits<std::int32_t>::max()) {
+      error = "pack " + out.packId + ": \"unlockCoinsAmount\" is not a whole number from 0 to 2147483647";
       return false;
     }
-    out.unlockCoinsAmount = c->get<std::int32_t>();
+    out.unlockCoinsAmount = static_cast<std::int32_t>(amount);
   }
   if (auto files = j.find("levelFiles"); files != j.end()) {
     if (!files->is_array()) {

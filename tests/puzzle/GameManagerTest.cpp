@@ -319,7 +319,8 @@ TEST_F(GameManagerTest, AdvertPacingCountsDownAndAsksTheTemplateService) {
 TEST_F(GameManagerTest, PacksListTheirLevelFilesOrAFolderOfThem) {
   Run({{"bundleInfos", json::parse(R"([{"bundleName": "Lab", "packInfos": [
        {"packId": "sq", "levelFiles": ["Levels/x/9"], "levelFolder": "Levels/lab/square"},
-       {"packId": "bad", "unlockType": "Gems"}]},
+       {"packId": "bad", "unlockType": "Gems"}, {"packId": "dear", "unlockCoinsAmount": 4294967297},
+       {"packId": "cheap", "unlockCoinsAmount": -5}]},
      {"bundleName": "Second", "packInfos": [{"packId": "empty", "levelFolder": "Levels/none"}]},
      {"bundleName": "Third"}])")}});
   ASSERT_EQ(Manager().BundleInfos().size(), 3u) << "only the bad packs are left out";
@@ -337,6 +338,9 @@ TEST_F(GameManagerTest, PacksListTheirLevelFilesOrAFolderOfThem) {
   EXPECT_TRUE(
       Logged("E: [GameManager] bundleInfos: bundle Lab: pack bad: \"unlockType\" must be None or Coins"));
   EXPECT_TRUE(Logged("Levels/none holds no level files"));
+  // A price beyond 32 bits is refused, not cut to 1 coin.
+  EXPECT_TRUE(Logged("pack dear: \"unlockCoinsAmount\" is not a whole number from 0 to 2147483647"));
+  EXPECT_TRUE(Logged("pack cheap: \"unlockCoinsAmount\""));
 }
 
 TEST_F(GameManagerTest, AnUnreadableLevelRecordStartsEmptyAndTheRestLoads) {
