@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Scrambles every readable table source content-src/Data/*.json into content/Data/ with
 # the built tessera-tool, which checks that each result reads back to its source.
-# Usage: scripts/build-tables.sh [BIN]   (BIN: the build's bin folder, default build/bin)
+# Usage: scripts/build-tables.sh [BIN]   (BIN: a build's bin folder; without it the tool is
+# built in build/release, the tree scripts/play.sh uses, and taken from build/release/bin)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BIN="${1:-$ROOT/build/bin}"
+if [[ $# -ge 1 ]]; then
+  BIN="$1"
+else
+  bash "$ROOT/scripts/build-tool.sh"
+  BIN="$ROOT/build/release/bin"
+fi
 TOOL="$BIN/tessera-tool"
 [[ -x "$TOOL" ]] || { echo "build-tables: no tessera-tool in $BIN (build first)" >&2; exit 2; }
 

@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
 # Checks the shipped content and the programs themselves with the built tools.
+# Usage: scripts/content-checks.sh BIN   (BIN: the bin folder of a build, e.g. build/test/bin)
 set -euo pipefail
+if [[ $# -ne 1 ]]; then
+  echo "usage: scripts/content-checks.sh BIN   (BIN: the bin folder of a build, e.g. build/test/bin)" >&2
+  exit 2
+fi
 BIN="$1"
+if [[ ! -x "$BIN/quillet" || ! -x "$BIN/tessera-tool" ]]; then
+  echo "content-checks: no quillet and tessera-tool in $BIN (build first)" >&2
+  exit 2
+fi
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 DATA="$(mktemp -d)"
 trap 'rm -rf "$DATA"' EXIT

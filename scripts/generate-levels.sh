@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Regenerates every shipped level from the recipe content-src/levels.json (seeded, so the
 # same recipe always gives the same files) and validates the result.
-# Usage: scripts/generate-levels.sh [BIN]   (BIN: folder holding tessera-tool, default build/bin)
+# Usage: scripts/generate-levels.sh [BIN]   (BIN: folder holding tessera-tool; without it the
+# tool is built in build/release, the tree scripts/play.sh uses, and taken from build/release/bin)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BIN="${1:-$ROOT/build/bin}"
+if [[ $# -ge 1 ]]; then
+  BIN="$1"
+else
+  bash "$ROOT/scripts/build-tool.sh"
+  BIN="$ROOT/build/release/bin"
+fi
+[[ -x "$BIN/tessera-tool" ]] || { echo "generate-levels: no tessera-tool in $BIN (build first)" >&2; exit 2; }
 "$BIN/tessera-tool" level generate "$ROOT/content-src/levels.json" --out "$ROOT/content/Levels"
 "$BIN/tessera-tool" level validate "$ROOT/content/Levels"
