@@ -73,12 +73,12 @@ void PuzzleLab::Start() {
   PuzzleHooks::SetOpenGameScreen([] {});
   PuzzleHooks::SetCanShowLevel([self = Engine::Ref<PuzzleLab>(this)](const LevelData& level, std::string& why) {
     PuzzleLab* lab = self.Get();
-    GameArea* board = lab ? lab->m_board.Get() : nullptr;
-    if (!board) {
+    GameArea* labBoard = lab ? lab->m_board.Get() : nullptr;
+    if (!labBoard) {
       why = "the lab has no board";
       return false;
     }
-    return board->CanShowLevel(level, &why);
+    return labBoard->CanShowLevel(level, &why);
   });
   PuzzleHooks::SetLevelFinish([self = Engine::Ref<PuzzleLab>(this)] {
     if (PuzzleLab* lab = self.Get()) lab->ShowLabel("solved!");

@@ -23,7 +23,9 @@ struct ProgramRun {
 ProgramRun RunLab(const TempDir& dir, const char* scriptText, const std::string& flags = "--headless",
                   const std::string& environment = "") {
   const std::string script = dir.File("play.txt");
-  if (scriptText) EXPECT_TRUE(Engine::Files::WriteAtomic(script, scriptText));
+  if (scriptText) {
+    EXPECT_TRUE(Engine::Files::WriteAtomic(script, scriptText));
+  }
   const std::string command = ShellQuote(std::string(QUILLET_BIN_DIR) + "/quillet") + " " + flags +
                               " --content " + ShellQuote(std::string(QUILLET_SOURCE_DIR) + "/content") +
                               " --data-dir " + ShellQuote(dir.File("data")) + " --scene PuzzleLab --script " +

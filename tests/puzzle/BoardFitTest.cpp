@@ -96,9 +96,9 @@ TEST_P(BoardFit, GridTrayAndShapesStayInsideTheBoard) {
 INSTANTIATE_TEST_SUITE_P(Windows, BoardFit,
                          testing::Values(Vector2(1080.f, 1920.f), Vector2(960.f, 540.f),
                                          Vector2(1920.f, 600.f), Vector2(720.f, 1600.f)),
-                         [](const testing::TestParamInfo<Vector2>& info) {
-                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.y));
+                         [](const testing::TestParamInfo<Vector2>& window) {
+                           return std::to_string(static_cast<int>(window.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(window.param.y));
                          });
 
 }  // namespace

@@ -46,7 +46,9 @@ TEST(BoardLayout, GridAndTrayStayInsideTheBoardInAnyShape) {
     const float trayTop = l.trayPosition.y + l.trayHeight / 2.f, trayBottom = trayTop - l.trayHeight;
     EXPECT_LE(gridTop, c.board.y / 2.f + 1e-3f);
     EXPECT_GE(trayBottom, -c.board.y / 2.f - 1e-3f);
-    if (c.board.y > c.gap) EXPECT_GE(gridBottom - trayTop, c.gap - 1e-3f) << "they keep the gap";
+    if (c.board.y > c.gap) {
+      EXPECT_GE(gridBottom - trayTop, c.gap - 1e-3f) << "they keep the gap";
+    }
   }
   // A landscape board keeps a third of what the gap leaves for the tray.
   const auto wide = BoardLayout::SizeAndPositionContainers({1600.f, 700.f}, 30.f);

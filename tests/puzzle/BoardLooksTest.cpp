@@ -50,7 +50,9 @@ TEST_F(BoardLooks, TrayShapesShareTheScaleOfTheWorstFitCappedAtTheMaximum) {
       best = std::max(best, fit);
     }
     ASSERT_LT(worst, best) << "the shapes must fit their slots differently";
-    if (c.maxShapeScale < 1.f) ASSERT_LT(c.maxShapeScale, worst) << "the cap must bind";
+    if (c.maxShapeScale < 1.f) {
+      ASSERT_LT(c.maxShapeScale, worst) << "the cap must bind";
+    }
     const float expected = std::min(worst, c.maxShapeScale);
     EXPECT_FLOAT_EQ(board.shapeScale, expected);
     for (const auto& shape : board.shapeObjects) EXPECT_FLOAT_EQ(Scale(*shape), expected);
