@@ -1,3 +1,5 @@
+option(QUILLET_WERROR "Treat compiler warnings as errors (the test command's optimised tree)" OFF)
+
 function(quillet_warnings target)
   # Clang (the fuzz build) spells the local-shadowing warning differently.
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -7,11 +9,20 @@ function(quillet_warnings target)
   endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic ${shadow}
     -Wnon-virtual-dtor -Wno-missing-field-initializers)
-  # GCC 12 reports out-of-bounds copies inside std::string concatenation that cannot
-  # happen (a known false positive of its -O2 inliner); the sanitizer build checks for real.
+  if(QUILLET_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  # GCC 12's optimiser reports impossible sizes and overlaps for the memcpy inside
+  # std::string's operator+ and assign, known false positives of that release. One copy
+  # raises the first of these four checks that is on, so all four go together. They fire
+  # wherever such a string is built and inlined (shared test helpers, headers, some twenty
+  # files in every target), so a list of files would break the build each time a new
+  # caller appears. Only GCC 12 gets this; the sanitizer build checks real overflows and
+  # overlapping copies.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow)
+    target_compile_options(${target} PRIVATE -Wno-stringop-overflow -Wno-array-bounds
+      -Wno-stringop-overread -Wno-restrict)
   endif()
 endfunction()
 

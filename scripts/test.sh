@@ -20,8 +20,11 @@ run_suite() {
   (cd "$build" && ctest --output-on-failure -j "$JOBS" --timeout 300)
 }
 
+# Warnings are errors here; the benchmarks' build adds one test per program that fails
+# when a steady frame allocates.
 echo "== optimised build"
-run_suite "$ROOT/build/test" -DCMAKE_BUILD_TYPE=Release -DQUILLET_BUILD_BENCH=ON -DQUILLET_REQUIRE_JNI=ON -DQUILLET_UNITY_BUILD=ON
+run_suite "$ROOT/build/test" -DCMAKE_BUILD_TYPE=Release -DQUILLET_BUILD_BENCH=ON -DQUILLET_REQUIRE_JNI=ON \
+  -DQUILLET_UNITY_BUILD=ON -DQUILLET_WERROR=ON
 bash "$ROOT/scripts/content-checks.sh" "$ROOT/build/test/bin"
 
 echo "== sanitizer build"
