@@ -26,7 +26,7 @@ ProgramRun RunLab(const TempDir& dir, const char* scriptText, const std::string&
   if (scriptText) {
     EXPECT_TRUE(Engine::Files::WriteAtomic(script, scriptText));
   }
-  const std::string command = ShellQuote(std::string(QUILLET_BIN_DIR) + "/quillet") + " " + flags +
+  const std::string command = environment + ShellQuote(std::string(QUILLET_BIN_DIR) + "/quillet") + " " + flags +
                               " --content " + ShellQuote(std::string(QUILLET_SOURCE_DIR) + "/content") +
                               " --data-dir " + ShellQuote(dir.File("data")) + " --scene PuzzleLab --script " +
                               ShellQuote(script) + " 2>" + ShellQuote(dir.File("stderr")) + " >/dev/null";
