@@ -8,4 +8,5 @@ int RunBoardCover(const Args& args);
 int RunLevelSolve(const Args& args);
 int RunLevelValidate(const Args& args);
 int RunLevelGenerate(const Args& args);
+int RunLevelCurve(const Args& args);
 }  // namespace Tools

@@ -2,7 +2,9 @@
 // Every file must parse and pass the content checks, have a solution, and be a puzzle no
 // other file shows; the files of a pack folder must be named 1..N. Prints a summary per
 // pack on stdout and every fault as "FILE: fault" on stderr; exits 1 on any fault.
-// Warnings ("FILE: warning: ...") point at content that works but is risky.
+// Warnings ("FILE: warning: ...") point at content that works but is risky. With
+// --curve SCENE the levels that scene ships are also measured against the difficulty
+// curve in the order the player meets them; a level far off it is a warning.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -13,7 +15,9 @@
 #include "engine/util/Crypto.h"
 #include "puzzle/LevelChecks.h"
 #include "puzzle/Solver.h"
+#include "tools/LevelDifficulty.h"
 #include "tools/LevelFiles.h"
+#include "tools/PlayOrder.h"
 #include "tools/ToolCommand.h"
 
 namespace Tools {
@@ -50,16 +54,13 @@ struct PackSummary {
   std::vector<long long> nodes;
 };
 
-std::string KindName(const LevelData& level) {
-  switch (level.Type()) {
-    case LevelData::LevelType::Square:
-      return "square";
-    case LevelData::LevelType::Triangle:
-      return "triangle";
-    case LevelData::LevelType::Hexagon:
-      return level.IsVertHexagons() ? "hexagon-vertical" : "hexagon-horizontal";
-  }
-  return "kind " + std::to_string(static_cast<int>(level.Type()));
+std::string KindName(const LevelData& level) { return BoardKindName(level); }
+
+// One spelling per file, so the scene's folders and the paths given meet.
+std::string CanonicalPath(const std::string& file) {
+  std::error_code ec;
+  const fs::path p = fs::weakly_canonical(file, ec);
+  return ec ? file : p.string();
 }
 
 // Valid UTF-8 without control characters (C0, DEL, C1): a stamp the save file, the log
@@ -131,6 +132,27 @@ class Validation {
       Fault(file, "no solution");
     }
     AddToSummary(m_packs[folder], *level, r);
+    if (r.complete && r.solutionCount > 0) m_scores[CanonicalPath(file)] = MeasureDifficulty(*level, r).score;
+  }
+
+  // Warns about every validated level the scene ships that lies far off the curve.
+  bool CheckCurve(const std::string& sceneFile) {
+    std::string error;
+    const auto order = ReadPlayOrder(sceneFile, &error);
+    if (!order) {
+      std::fprintf(stderr, "%s\n", error.c_str());  // already "FILE: reason"
+      ++m_faults;
+      return false;
+    }
+    for (const auto& entry : *order) {
+      auto it = m_scores.find(CanonicalPath(entry.file));
+      if (it == m_scores.end() || !FarOffCurve(it->second, entry.number)) continue;
+      char text[160];
+      std::snprintf(text, sizeof text, "difficulty %.1f of level number %d is far off the curve (target %.1f)",
+                    it->second, entry.number, TargetDifficulty(entry.number));
+      Warn(entry.file, text);
+    }
+    return true;
   }
 
   // A pack is a folder of files 1..N: the game lists a pack's files in that order.
@@ -222,14 +244,15 @@ class Validation {
   std::map<std::string, PackSummary, decltype(&NaturalLess)> m_packs{&NaturalLess};
   std::map<std::string, std::vector<std::string>> m_folderStems;
   std::unordered_map<std::string, std::string> m_seen;  // puzzle key -> first file
+  std::unordered_map<std::string, double> m_scores;    // canonical file -> difficulty
 };
 
 }  // namespace
 
 int RunLevelValidate(const Args& args) {
-  const Args paths = Positionals(args, {});
-  if (paths.empty()) {
-    std::fprintf(stderr, "usage: tessera-tool level validate PATH...\n");
+  const Args paths = Positionals(args, {"--curve"});
+  if (paths.empty() || (HasFlag(args, "--curve") && FlagValue(args, "--curve").empty())) {
+    std::fprintf(stderr, "usage: tessera-tool level validate PATH... [--curve SCENE]\n");
     return 2;
   }
   std::string error;
@@ -241,6 +264,7 @@ int RunLevelValidate(const Args& args) {
   Validation validation;
   for (const auto& file : files) validation.CheckFile(file);
   validation.CheckPackNumbering();
+  if (HasFlag(args, "--curve")) validation.CheckCurve(FlagValue(args, "--curve"));
   return validation.PrintSummary();
 }
 
