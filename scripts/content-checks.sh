@@ -42,8 +42,11 @@ for src in "$ROOT"/content-src/Data/*.json; do
   fi
 done
 [[ "$tables_ok" == 1 ]] || exit 1
-echo "-- tessera-tool level validate content/Levels"
-"$BIN/tessera-tool" level validate "$ROOT/content/Levels"
+# The shipped levels are made from the recipe only: regenerating must give the same bytes.
+echo "-- tessera-tool level generate content-src/levels.json --check"
+"$BIN/tessera-tool" level generate "$ROOT/content-src/levels.json" --out "$ROOT/content/Levels" --check >/dev/null
+echo "-- tessera-tool level validate content/Levels --curve content/Scenes/Main.json"
+"$BIN/tessera-tool" level validate "$ROOT/content/Levels" --curve "$ROOT/content/Scenes/Main.json"
 
 echo "-- quillet --headless --scene Gallery --frames 10 --screenshot"
 SHOT="$DATA/gallery.png"

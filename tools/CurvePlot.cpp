@@ -50,7 +50,12 @@ bool WriteCurvePlot(const std::vector<CurvePoint>& points, const std::string& pa
   // Tolerance band and target line.
   for (const auto& p : points)
     c.Fill(px(p.number), py(p.target - CURVE_TOLERANCE), px(p.number), py(p.target + CURVE_TOLERANCE), 0xFFD8E8FF);
-  for (const auto& p : points) c.Fill(px(p.number), py(p.target) - 1, px(p.number), py(p.target) + 1, 0xFF2050C0);
+  // The target as one line: each step joins the previous value, so the drops stay visible.
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const int x = px(points[i].number), y = py(points[i].target);
+    const int from = i == 0 ? y : py(points[i - 1].target);
+    c.Fill(x, from, x + 1, y, 0xFF2050C0);
+  }
   // The levels.
   for (const auto& p : points) {
     const int x = px(p.number), y = py(p.score);

@@ -37,8 +37,9 @@ DifficultyMeasure MeasureDifficulty(const LevelData& level, const Tessera::Block
 
 double TargetDifficulty(int levelNumber) {
   const double n = std::max(1, levelNumber);
-  // The trend: a fast start that flattens (log), so the late game still grows a little.
-  const double trend = 3.0 + 5.0 * std::log2(1.0 + n / 40.0);
+  // The trend grows with the square root: quickly while the player learns, then more and
+  // more gently, so the late game still rises without turning into a wall.
+  const double trend = 4.0 + 0.48 * std::sqrt(n);
   // Each wave climbs by WAVE_CLIMB and the next one starts back at its bottom.
   constexpr double WAVE_CLIMB = 4.0;
   const double phase = static_cast<double>((levelNumber - 1) % CURVE_WAVE) / (CURVE_WAVE - 1);

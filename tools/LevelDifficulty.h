@@ -31,14 +31,14 @@ DifficultyMeasure MeasureDifficulty(const Tessera::Blocks::LevelData& level,
                                     const Tessera::Blocks::SolveResult& result);
 
 // The target score of the level the player meets as number `levelNumber` (1-based). It
-// rises quickly over the first few hundred levels and then slowly, in waves of
+// rises quickly over the first few hundred levels and then ever more slowly, in waves of
 // CURVE_WAVE levels: each wave climbs, and the next starts lower again, a breather after
 // the hard stretch. Two neighbouring levels never differ by more than one wave's climb.
 double TargetDifficulty(int levelNumber);
 
 constexpr int CURVE_WAVE = 30;
 // A level is far off the curve when its score lies more than this above or below it.
-constexpr double CURVE_TOLERANCE = 6.0;
+constexpr double CURVE_TOLERANCE = 5.0;
 
 bool FarOffCurve(double score, int levelNumber);
 

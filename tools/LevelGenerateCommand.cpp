@@ -29,6 +29,7 @@ struct PackPlace {
   const PackRecipe* pack = nullptr;
   std::string folder;  // DIR/<bundle>/<pack>
   std::string label;   // <bundle>/<pack>
+  int firstNumber = 1;  // level number of the pack's first level as the player meets it
 };
 
 struct PackOutput {
@@ -53,13 +54,16 @@ std::optional<Recipe> LoadRecipe(const std::string& path) {
   return recipe;
 }
 
-// Every pack of the recipe in generation order, with where its files go.
+// Every pack of the recipe in generation order, with where its files go. The recipe lists
+// bundles and packs in the order the player meets them, which numbers the levels.
 std::vector<PackPlace> PlacePacks(const Recipe& recipe, const std::string& out) {
   std::vector<PackPlace> places;
+  int number = 1;
   for (const auto& bundle : recipe.bundles) {
     for (const auto& pack : bundle.packs) {
       places.push_back(
-          {&pack, JoinPath(JoinPath(out, bundle.folder), pack.id), bundle.folder + "/" + pack.id});
+          {&pack, JoinPath(JoinPath(out, bundle.folder), pack.id), bundle.folder + "/" + pack.id, number});
+      number += pack.count;
     }
   }
   return places;
@@ -93,7 +97,7 @@ std::optional<std::vector<std::string>> GeneratePack(const Recipe& recipe, const
   long long candidates = 0, minNodes = -1, maxNodes = 0;
   int unique = 0;
   for (int i = 0; i < pack.count; ++i) {
-    auto level = GenerateLevel(recipe, pack, i, seen);
+    auto level = GenerateLevel(recipe, pack, i, place.firstNumber + i, seen);
     if (!level) {
       std::fprintf(stderr, "%s: pack %s, level %d: no board fitted the targets in %d tries\n",
                    recipePath.c_str(), pack.id.c_str(), i + 1, pack.tries);

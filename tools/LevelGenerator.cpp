@@ -9,6 +9,7 @@
 #include "puzzle/BoardGeometry.h"
 #include "puzzle/LevelChecks.h"
 #include "puzzle/Solver.h"
+#include "tools/LevelDifficulty.h"
 #include "tools/Random.h"
 
 namespace Tools {
@@ -453,7 +454,7 @@ std::optional<Recipe> ParseRecipe(const nlohmann::json& json, std::string* error
 }
 
 std::optional<GeneratedLevel> GenerateLevel(const Recipe& recipe, const PackRecipe& pack, int index,
-                                            std::unordered_set<std::string>& seen) {
+                                            int levelNumber, std::unordered_set<std::string>& seen) {
   Random rng(MixSeed(pack.seed, static_cast<std::uint64_t>(index)));
   const double t = pack.count > 1 ? static_cast<double>(index) / (pack.count - 1) : 0.0;
   Tessera::Blocks::SolverOptions options;
@@ -486,7 +487,8 @@ std::optional<GeneratedLevel> GenerateLevel(const Recipe& recipe, const PackReci
     if (seen.count(key)) continue;
     const auto result = Tessera::Blocks::Solve(level, options);
     if (!result.complete || result.solutionCount < pack.solutions.first ||
-        result.solutionCount > pack.solutions.last || result.searchNodes < pack.nodes.first) {
+        result.solutionCount > pack.solutions.last || result.searchNodes < pack.nodes.first ||
+        FarOffCurve(MeasureDifficulty(level, result).score, levelNumber)) {
       continue;
     }
     seen.insert(key);

@@ -66,8 +66,10 @@ struct GeneratedLevel {
 };
 
 // The level of 0-based position `index` in the pack, or nullopt when no candidate fitted
-// in pack.tries. `seen` holds the puzzle keys of every level made so far and gains this one.
+// in pack.tries. The player meets it as level `levelNumber`: its difficulty must lie near
+// the curve there (LevelDifficulty.h). `seen` holds the puzzle keys of every level made so
+// far and gains this one.
 std::optional<GeneratedLevel> GenerateLevel(const Recipe& recipe, const PackRecipe& pack, int index,
-                                            std::unordered_set<std::string>& seen);
+                                            int levelNumber, std::unordered_set<std::string>& seen);
 
 }  // namespace Tools

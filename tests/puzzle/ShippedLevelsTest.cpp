@@ -40,8 +40,8 @@ TEST_F(ShippedLevels, MainSceneConfiguresEveryShippedPack) {
       EXPECT_TRUE(pack.LevelDatas().back().TryParse()) << pack.packId;
     }
   }
-  EXPECT_EQ(packs, 42);
-  EXPECT_GE(levels, 1200);
+  EXPECT_EQ(packs, 102);
+  EXPECT_GE(levels, 3000);
   // Level play moves the first bundle to third place: players meet Starter first.
   EXPECT_EQ(bundles[1].bundleName, "Starter");
   EXPECT_EQ(bundles[2].bundleName, "Classic");
