@@ -21,11 +21,11 @@ class LevelCurve : public testing::Test {
         {"bundleName": "First", "packInfos": [{"packId": "pa", "levelFolder": "Levels/x/pa"}]},
         {"bundleName": "Second", "packInfos": [{"packId": "pb", "levelFolder": "Levels/x/pb"}]},
         {"bundleName": "Third", "packInfos": [{"packId": "pc", "levelFolder": "Levels/x/pc"}]}]}]}]})");
-    Write("Levels/x/pa/1.txt", "a,0,False,1,2,2,2");
+    Write("Levels/x/pa/1.txt", "a,0,False,1,3,2,2,2");
     Write("Levels/x/pb/1.txt", "b,0,False,1,2,3,3");
-    Write("Levels/x/pb/2.txt", "c,1,False,2,4,2,3,3,4,2,5,5,5");
+    Write("Levels/x/pb/2.txt", "c,0,False,2,1,3,3");
     // Eight single cells in a row: plenty of search for the very first level the player meets.
-    Write("Levels/x/pb/10.txt", "d,0,False,1,8,2,3,4,5,6,7,8,9");
+    Write("Levels/x/pb/3.txt", "d,0,False,1,8,2,3,4,5,6,7,8,9");
     Write("Levels/x/pc/1.txt", "e,2,True,1,2,4,4");
   }
   void Write(const std::string& name, const std::string& text) {
@@ -43,13 +43,13 @@ TEST_F(LevelCurve, ListsLevelsInPlayOrderWithTheirMeasure) {
   std::vector<std::string> files;
   for (const auto& l : levels) files.push_back(l.at("file").get<std::string>());
   const std::vector<std::string> expected = {m_dir.File("Levels/x/pb/1.txt"), m_dir.File("Levels/x/pb/2.txt"),
-                                             m_dir.File("Levels/x/pb/10.txt"), m_dir.File("Levels/x/pc/1.txt"),
+                                             m_dir.File("Levels/x/pb/3.txt"), m_dir.File("Levels/x/pc/1.txt"),
                                              m_dir.File("Levels/x/pa/1.txt")};
   EXPECT_EQ(files, expected);
   EXPECT_EQ(levels[0].at("level"), 1);
   EXPECT_EQ(levels[0].at("bundle"), "Second");
   EXPECT_EQ(levels[3].at("kind"), "hexagon-horizontal");
-  // The domino fits in one place only: a forced move.
+  // The tromino fits in one place only: a forced move.
   EXPECT_EQ(levels[4].at("forcedMoves"), 1);
   EXPECT_EQ(levels[2].at("shapes"), 8);
   EXPECT_GT(levels[2].at("difficulty").get<double>(), levels[0].at("difficulty").get<double>());
@@ -64,9 +64,11 @@ TEST_F(LevelCurve, ListsLevelsInPlayOrderWithTheirMeasure) {
 TEST_F(LevelCurve, ValidateWarnsAboutLevelsFarOffTheCurve) {
   ToolRun run = RunTool({"level", "validate", m_dir.File("Levels"), "--curve", m_dir.File("Scenes/Main.json")});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.err.find(m_dir.File("Levels/x/pb/10.txt") + ": warning: difficulty"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(m_dir.File("Levels/x/pb/3.txt") + ": warning: difficulty"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("of level number 3 is far off the curve"), std::string::npos) << run.err;
+  // Only that one: the easy levels sit on the curve.
   EXPECT_EQ(run.err.find("pb/1.txt"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("pb/2.txt"), std::string::npos) << run.err;
 }
 
 TEST_F(LevelCurve, BrokenSceneOrLevelIsAnError) {

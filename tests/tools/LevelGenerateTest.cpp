@@ -128,4 +128,17 @@ TEST(LevelGenerate, ImpossibleTargetsFailWithoutWriting) {
   EXPECT_FALSE(Engine::Files::Exists(dir.File("o")));
 }
 
+TEST(LevelGenerate, TheFirstLevelMustNotBeAWall) {
+  TempDir dir;
+  // Ten shapes on a 6 x 6 board are easily had, but no player's first level may be that hard.
+  ASSERT_TRUE(Engine::Files::WriteAtomic(
+      dir.File("recipe.json"),
+      R"({"stamp": "t", "bundles": [{"folder": "b", "packs": [{"id": "x", "seed": 1, "count": 1, "width": 6,
+          "height": 6, "shapes": 10, "shapeSize": [3, 4], "solutions": [1, 10], "tries": 200}]}]})"));
+  ToolRun run = RunTool({"level", "generate", dir.File("recipe.json"), "--out", dir.File("o")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("pack x, level 1: no board fitted the targets in 200 tries"), std::string::npos)
+      << run.err;
+}
+
 }  // namespace
