@@ -38,7 +38,9 @@ bool WriteCurvePlot(const std::vector<CurvePoint>& points, const std::string& pa
   double top = 1.0;
   for (const auto& p : points) top = std::max({top, p.score, p.target + CURVE_TOLERANCE});
   top = std::ceil(top / 5.0) * 5.0;
-  auto px = [&](int number) { return MARGIN + (number - 1) * (WIDTH - 2 * MARGIN - 1) / std::max(1, count - 1); };
+  auto px = [&](int number) {
+    return MARGIN + (number - 1) * (WIDTH - 2 * MARGIN - 1) / std::max(1, count - 1);
+  };
   auto py = [&](double v) {
     v = std::clamp(v, 0.0, top);
     return HEIGHT - MARGIN - static_cast<int>(std::lround(v / top * (HEIGHT - 2 * MARGIN)));
@@ -49,7 +51,8 @@ bool WriteCurvePlot(const std::vector<CurvePoint>& points, const std::string& pa
   for (int n = 1; n <= count; n += 500) c.Fill(px(n), MARGIN, px(n), HEIGHT - MARGIN, 0xFFE0E0E0);
   // Tolerance band and target line.
   for (const auto& p : points)
-    c.Fill(px(p.number), py(p.target - CURVE_TOLERANCE), px(p.number), py(p.target + CURVE_TOLERANCE), 0xFFD8E8FF);
+    c.Fill(px(p.number), py(p.target - CURVE_TOLERANCE), px(p.number), py(p.target + CURVE_TOLERANCE),
+           0xFFD8E8FF);
   // The target as one line: each step joins the previous value, so the drops stay visible.
   for (std::size_t i = 0; i < points.size(); ++i) {
     const int x = px(points[i].number), y = py(points[i].target);

@@ -51,7 +51,8 @@ int RunLevelCurve(const Args& args) {
       continue;
     }
     const DifficultyMeasure m = MeasureDifficulty(*level, r);
-    const CurvePoint point{entry.number, m.score, TargetDifficulty(entry.number), FarOffCurve(m.score, entry.number)};
+    const CurvePoint point{entry.number, m.score, TargetDifficulty(entry.number),
+                           FarOffCurve(m.score, entry.number)};
     farOff += point.farOff;
     points.push_back(point);
     nlohmann::ordered_json j;

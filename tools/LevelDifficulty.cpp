@@ -26,7 +26,7 @@ DifficultyMeasure MeasureDifficulty(const LevelData& level, const Tessera::Block
   for (const auto& shape : level.Shapes()) m.cells += static_cast<int>(shape.cellPositions.size());
   for (int placements : result.placementsPerShape) m.forcedMoves += placements == 1;
   m.kind = BoardKindName(level);
-  const double kindWeight = level.Type() == LevelData::LevelType::Square ? 0.0
+  const double kindWeight = level.Type() == LevelData::LevelType::Square     ? 0.0
                             : level.Type() == LevelData::LevelType::Triangle ? 1.0
                                                                              : 1.5;
   const double score = 1.5 * std::log2(1.0 + static_cast<double>(m.searchNodes)) + 0.8 * m.shapes +

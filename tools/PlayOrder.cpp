@@ -67,7 +67,8 @@ std::optional<std::vector<PlayLevel>> ReadPlayOrder(const std::string& sceneFile
   for (const auto* b : bundles) {
     const std::string bundleName = TextOf(*b, "bundleName");
     auto packs = b->find("packInfos");
-    if (packs == b->end() || !packs->is_array()) return fail("bundle \"" + bundleName + "\" has no packInfos");
+    if (packs == b->end() || !packs->is_array())
+      return fail("bundle \"" + bundleName + "\" has no packInfos");
     for (const auto& pack : *packs) {
       const std::string folder = pack.is_object() ? TextOf(pack, "levelFolder") : "";
       if (folder.empty()) return fail("a pack of bundle \"" + bundleName + "\" has no levelFolder");

@@ -62,9 +62,11 @@ TEST_F(LevelCurve, ListsLevelsInPlayOrderWithTheirMeasure) {
 }
 
 TEST_F(LevelCurve, ValidateWarnsAboutLevelsFarOffTheCurve) {
-  ToolRun run = RunTool({"level", "validate", m_dir.File("Levels"), "--curve", m_dir.File("Scenes/Main.json")});
+  ToolRun run =
+      RunTool({"level", "validate", m_dir.File("Levels"), "--curve", m_dir.File("Scenes/Main.json")});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.err.find(m_dir.File("Levels/x/pb/3.txt") + ": warning: difficulty"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(m_dir.File("Levels/x/pb/3.txt") + ": warning: difficulty"), std::string::npos)
+      << run.err;
   EXPECT_NE(run.err.find("of level number 3 is far off the curve"), std::string::npos) << run.err;
   // Only that one: the easy levels sit on the curve.
   EXPECT_EQ(run.err.find("pb/1.txt"), std::string::npos) << run.err;
