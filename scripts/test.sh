@@ -28,7 +28,9 @@ run_suite "$ROOT/build/test" -DCMAKE_BUILD_TYPE=Release -DQUILLET_BUILD_BENCH=ON
 bash "$ROOT/scripts/content-checks.sh" "$ROOT/build/test/bin"
 
 echo "== sanitizer build"
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Leaks fail the run; the suppressions cover only leaks inside third-party libraries.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan-suppressions.txt:print_suppressions=0"
 # Line tables are enough for readable sanitizer reports and compile faster than full debug info.
 run_suite "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUILLET_SANITIZE=ON -DQUILLET_BUILD_BENCH=OFF -DQUILLET_REQUIRE_JNI=ON -DQUILLET_UNITY_BUILD=ON
 
