@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds with, when any is missing.
-# Sourced by play.sh and test.sh; safe to run on its own.
+# Sourced by play.sh, test.sh and fuzz.sh (clang 16, the first with the C++20 features
+# the code uses, and its runtime are for libFuzzer);
+# safe to run on its own.
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libmbedtls-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-quicksand openssl tzdata
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()
