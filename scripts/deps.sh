@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds with, when any is missing.
-# Sourced by play.sh, test.sh and fuzz.sh (clang 16, the first with the C++20 features
-# the code uses, and its runtime are for libFuzzer);
-# safe to run on its own.
+# Run by play.sh, test.sh and fuzz.sh; packages named as arguments are installed too
+# (fuzz.sh asks for clang 16 and its runtime, which only the libFuzzer build needs).
+# Safe to run on its own.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,7 +11,8 @@ PACKAGES=(
   nlohmann-json3-dev libmbedtls-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-quicksand openssl tzdata
-  clang-16 libclang-rt-16-dev
+  openjdk-17-jdk-headless
+  "$@"
 )
 
 missing=()

@@ -10,7 +10,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 EACH="${1:-60}"
 [[ "$EACH" =~ ^[0-9]+$ ]] || { echo "usage: scripts/fuzz.sh [SECONDS] [FORMAT...]" >&2; exit 2; }
 shift || true
-bash "$ROOT/scripts/deps.sh"
+# Clang 16 and its runtime only when the default compiler is asked for.
+if [[ -z "${QUILLET_FUZZ_CXX:-}" ]]; then bash "$ROOT/scripts/deps.sh" clang-16 libclang-rt-16-dev; else bash "$ROOT/scripts/deps.sh"; fi
 # Clang 16 is the first that compiles the whole game (C++20 aggregates built with parentheses).
 CXX_FUZZ="${QUILLET_FUZZ_CXX:-clang++-16}"
 command -v "$CXX_FUZZ" >/dev/null || { echo "fuzz: $CXX_FUZZ is not installed" >&2; exit 1; }
