@@ -5,6 +5,8 @@
 #include "ui/animation/UIAnimation.h"
 #include "ui/buttons/EventTriggerListener.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/fly/PathAnim.h"
+#include "ui/fly/PathHint.h"
 #include "ui/sound/ButtonSound.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/text/LinkImageText.h"
@@ -27,6 +29,8 @@ void RegisterUiTypes() {
   ComponentRegistry::Register<ButtonSound>("ButtonSound");
   ComponentRegistry::Register<UIButton>("UIButton");
   ComponentRegistry::Register<EventTriggerListener>("EventTriggerListener");
+  ComponentRegistry::Register<PathHint>("PathHint");
+  ComponentRegistry::Register<PathAnim>("PathAnim");
 }
 
 }  // namespace Tessera
