@@ -6,11 +6,13 @@
 #include "rewards/daily/DailyTaskView.h"
 #include "rewards/daily/lab/DailyLab.h"
 #include "rewards/display/CashRewardView.h"
+#include "rewards/settlement/CoinRewardDialog.h"
 
 namespace Tessera {
 
 void RegisterRewardTypes() {
   ViewRegistry::Register<CashRewardView>();
+  ViewRegistry::Register<CoinRewardDialog>();
   ViewRegistry::Register<DailyTaskView>();
   Engine::ComponentRegistry::Register<DailyTaskItem>("DailyTaskItem");
   Engine::ComponentRegistry::Register<DailyLab>("DailyLab");

@@ -2,6 +2,7 @@
 // models back at their first-run values, and the repository's content (for the local
 // prize tables).
 #pragma once
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "framework/prefs/PlayerPrefsMgr.h"
 #include "rewards/currency/CurrencyModel.h"
@@ -19,6 +20,8 @@ class EconomyFixture : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     Engine::Resources::SetContentRoot(QUILLET_SOURCE_DIR "/content");
+    // The store keeps its file open: close it so this test reads the fresh folder.
+    Engine::PlayerPrefs::Close();
     Engine::Resources::SetPersistentDataPath(m_data.Path());
     PlayerPrefsMgr::ResetInstance();
     CurrencyModel::Instance().Reload();
