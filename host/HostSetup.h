@@ -3,7 +3,8 @@
 // Called once by the program's registration; tests call them as they need.
 #pragma once
 
-// "PlatformToStage", "BannerSwitch", "FPSShow", "LogConsole".
+// "PlatformToStage", "BannerSwitch", "FPSShow", "LogConsole", and the host-driven
+// prompts (update, network tip, rating, thanks) as views.
 void RegisterHostComponents();
 // Full views switch the banner through BannerSwitch::ShowBanner, analytics events go to
 // Utils::UploadWithDate, the notch query to StageToPlatform::IsIphoneXMachine.

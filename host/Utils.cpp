@@ -1,5 +1,6 @@
 #include "host/Utils.h"
 
+#include "engine/app/Url.h"
 #include "framework/clock/TimeMgr.h"
 #include "host/StageToPlatform.h"
 
@@ -8,3 +9,5 @@ void Utils::UploadWithDate(const std::string& operationCode, const std::string& 
   const std::string& label = tab.empty() ? TimeMgr::Instance().GetDayAfterInstall() : tab;
   StageToPlatform::Upload103(operationCode, "", entrance, label, remark);
 }
+
+void Utils::GotoRate() { Engine::Url::Open(RATE_URL); }

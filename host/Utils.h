@@ -6,6 +6,11 @@
 
 class Utils {
  public:
+  static constexpr const char* RATE_URL = "market://details?id=com.block.vornix.quillet";
+
+  // Opens the game's store page (the rating prompt's five stars).
+  static void GotoRate();
+
   static void UploadWithDate(const std::string& operationCode, const std::string& entrance,
                              const std::string& tab, const std::string& remark);
 };

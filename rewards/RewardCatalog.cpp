@@ -7,6 +7,9 @@
 #include "rewards/daily/lab/DailyLab.h"
 #include "rewards/display/CashRewardView.h"
 #include "rewards/settlement/CoinRewardDialog.h"
+#include "rewards/invite/InviteDialog.h"
+#include "rewards/invite/InviteRewardDialog.h"
+#include "rewards/invite/InviteToastDialog.h"
 
 namespace Tessera {
 
@@ -14,6 +17,9 @@ void RegisterRewardTypes() {
   ViewRegistry::Register<CashRewardView>();
   ViewRegistry::Register<CoinRewardDialog>();
   ViewRegistry::Register<DailyTaskView>();
+  ViewRegistry::Register<InviteDialog>();
+  ViewRegistry::Register<InviteRewardDialog>();
+  ViewRegistry::Register<InviteToastDialog>();
   Engine::ComponentRegistry::Register<DailyTaskItem>("DailyTaskItem");
   Engine::ComponentRegistry::Register<DailyLab>("DailyLab");
 }
