@@ -78,7 +78,7 @@ InviteModel::ClaimResult InviteModel::Claim(const std::string& input) {
 }
 
 bool InviteModel::NeedsStartupDialog() const {
-  const PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+  PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
   return NeedCheck() && !prefs.HasCodePopup() && !prefs.IsCodeInvited() && !SwitchModel::Instance().PreCheck();
 }
 
