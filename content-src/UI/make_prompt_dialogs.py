@@ -99,11 +99,11 @@ TEMPLATES = {
         button("submit", "RETRY", 560, 150, 0, -250),
         close_button("exit"),
     ], "Prompts/nowifi"),
-    "RateDialog": card("ENJOYING QUILLET?", 900, [
-        node("Desc", at(780, 120, 0, 200), [text("Tap a star to rate the game.\nYour stars help us a lot!", 46,
+    "RateDialog": card("ENJOYING QUILLET?", 820, [
+        node("Desc", at(780, 120, 0, 170), [text("Tap a star to rate the game.\nYour stars help us a lot!", 46,
                                                   "#5E4E9A", MEDIUM)]),
         stars(),
-        button("btn_Rate", "RATE", 560, 150, 0, -250),
+        button("btn_Rate", "RATE", 560, 150, 0, -200),
         close_button(),
     ]),
     "ThanksDialog": card("THANK YOU!", 800, [
@@ -113,7 +113,8 @@ TEMPLATES = {
         close_button(),
     ], "Prompts/thanks"),
     "InviteDialog": card("TREASURE KEY", 1150, [
-        node("Desc", at(800, 130, 0, 100), [text("", 50, INK, MEDIUM, rich=True)]),
+        node("DescBg", at(820, 150, 0, 100), [image("Prompts/info_bg", sliced=True, color="#6A45F0")]),
+        node("Desc", at(780, 130, 0, 100), [text("", 48, "#FFFFFF", MEDIUM, rich=True)]),
         node("TextInput", at(720, 130, 0, -60), [image("Prompts/input_bg", sliced=True, raycast=True),
                                                  {"type": "InputField", "textComponent": "Text",
                                                   "placeholder": "Placeholder", "characterLimit": 32,
@@ -127,13 +128,14 @@ TEMPLATES = {
     ], "Prompts/key"),
     "InviteRewardDialog": card("", 950, [
         node("Coin", at(220, 220, 0, -280, 0.5, 1), [image("Settlement/coin")]),
-        node("Desc", at(820, 220, 0, -60), [text("", 48, INK, MEDIUM, rich=True)]),
+        node("DescBg", at(820, 240, 0, -60), [image("Prompts/info_bg", sliced=True, color="#6A45F0")]),
+        node("Desc", at(780, 220, 0, -60), [text("", 48, "#FFFFFF", MEDIUM, rich=True)]),
         button("VideoBtn", "ENJOY IT", 560, 150, 0, -320),
     ]),
-    "InviteToastDialog": card("OOPS!", 700, [
-        node("Desc", at(780, 140, 0, -10), [text("That key is not right.\nCheck it and try again.", 48, "#5E4E9A",
+    "InviteToastDialog": card("OOPS!", 640, [
+        node("Desc", at(780, 140, 0, 40), [text("That key is not right.\nCheck it and try again.", 48, "#5E4E9A",
                                                   MEDIUM)]),
-        button("Ok", "TRY AGAIN", 480, 130, 0, -210, "Common/button_blue", "#FFFFFF"),
+        button("Ok", "TRY AGAIN", 480, 130, 0, -170, "Common/button_blue", "#FFFFFF"),
         close_button(),
     ]),
 }

@@ -65,6 +65,7 @@ TEST_F(InviteDialogTest, AScriptTypesAWrongThenARightCodeAndGetsTheCoins) {
   const std::string text = "host box.switch 0\n"
                            "until-node Panel/TextInput 2\n"
                            "expect-text-contains Panel/Desc \"100 coins\"\n"
+                           "wait 0.5\n"
                            "screenshot " + m_dir.File("invite.png") + "\n"
                            "click Panel/TextInput\n"
                            "type \"quil let\"\n"

@@ -2,6 +2,7 @@
 // start-up check.
 #include <gtest/gtest.h>
 
+#include "engine/io/PlayerPrefs.h"
 #include "rewards/EconomyFixture.h"
 #include "rewards/invite/InviteModel.h"
 
@@ -11,6 +12,7 @@ namespace {
 class InviteModelTest : public EconomyFixture {
  protected:
   void SetUp() override {
+    Engine::PlayerPrefs::Close();  // each case reads the player data of its own folder
     EconomyFixture::SetUp();
     Model().LoadTreasureData(R"({"switch": "1", "invite_code": [{"invite_code": "QuilLet"}, {"invite_code": "tail "}]})");
   }
