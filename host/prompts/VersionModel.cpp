@@ -8,7 +8,7 @@
 namespace Tessera {
 namespace {
 
-const std::string& StringField(const nlohmann::json& json, const char* key) {
+const std::string& VersionTextField(const nlohmann::json& json, const char* key) {
   auto it = json.find(key);
   if (it == json.end()) throw HostJson::HostJsonError(std::string("\"") + key + "\" is missing");
   if (!it->is_string()) throw HostJson::HostJsonError(std::string("\"") + key + "\" is not a string: " + it->dump());
@@ -39,13 +39,13 @@ void VersionModel::LoadVersionInfo(const std::string& text) {
   Engine::Log::Info("Version AB: " + text);
   try {
     const nlohmann::json json = HostJson::ParseObject(text);
-    const std::string& num = StringField(json, "version_num");
+    const std::string& num = VersionTextField(json, "version_num");
     const std::optional<std::int32_t> code = Engine::Number::ParseInt<std::int32_t>(num);
     if (!code) throw HostJson::HostJsonError("\"version_num\" is not a whole number: " + num);
     m_verInfo.version_num = *code;
-    m_verInfo.version_name = StringField(json, "version_name");
-    m_verInfo.down_url = StringField(json, "down_url");
-    m_verInfo.content = ExpandLineBreaks(StringField(json, "content"));
+    m_verInfo.version_name = VersionTextField(json, "version_name");
+    m_verInfo.down_url = VersionTextField(json, "down_url");
+    m_verInfo.content = ExpandLineBreaks(VersionTextField(json, "content"));
   } catch (const std::exception& e) {
     // There is no stack trace to give; the reason names the field.
     Engine::Log::Error(std::string("version json 解释错误: ") + e.what() + "\n" + "at VersionModel::LoadVersionInfo");

@@ -12,12 +12,12 @@
 namespace Tessera {
 namespace {
 
-std::string Lower(std::string text) {
+std::string LowerInviteText(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
-std::string Trim(const std::string& text) {
+std::string TrimInviteText(const std::string& text) {
   std::size_t begin = 0;
   std::size_t end = text.size();
   while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
@@ -54,9 +54,9 @@ void InviteModel::LoadTreasureData(const std::string& text) {
 }
 
 bool InviteModel::IsListedCode(const std::string& input) const {
-  const std::string wanted = Lower(Trim(input));
+  const std::string wanted = LowerInviteText(TrimInviteText(input));
   for (const InviteItem& item : m_lottery.inviteList)
-    if (Lower(item.invite_code) == wanted) return true;
+    if (LowerInviteText(item.invite_code) == wanted) return true;
   return false;
 }
 
