@@ -6,10 +6,10 @@
 #include "rewards/daily/DailyTaskView.h"
 #include "rewards/daily/lab/DailyLab.h"
 #include "rewards/display/CashRewardView.h"
-#include "rewards/settlement/CoinRewardDialog.h"
 #include "rewards/invite/InviteDialog.h"
 #include "rewards/invite/InviteRewardDialog.h"
 #include "rewards/invite/InviteToastDialog.h"
+#include "rewards/settlement/CoinRewardDialog.h"
 
 namespace Tessera {
 
