@@ -1,17 +1,22 @@
-// The puzzle board in the headless puzzle lab:
-//  - BM_StartLevel: levels started back to back (parse, SetupLevel, the first frame) on a
-//    10 x 10 square, a 12 x 12 hexagon, a 16 x 8 triangle and a 40 x 40 square board
-//    (the largest a level may be): time per start and per cell, and heap allocations
-//    per start once the board's pools have grown (shape containers, tray markers and
-//    the level's own data are made per level by design). Taking a cell visual from a
-//    pool and moving it costs the same at any board size, so the time per cell stays
-//    flat from the smallest board to the largest.
-//  - BM_DragFrame: one frame while a shape is dragged over a full board (the pointer
-//    moves every frame, so the shape follows, the drop cell is searched and the preview
-//    moves or hides): time and allocations per frame, none in steady state.
+// The puzzle board in the headless puzzle lab, measured as the device works: every frame
+// runs the frame loop and then builds the draw list the renderer would draw, a hint
+// pulses on the board, and audio goes to SDL's dummy driver.
+//  - BM_StartLevel: levels started back to back (parse, SetupLevel, a hint, the first
+//    frame with its draw list) on the largest shipped board of each kind (square,
+//    triangle, hexagon) and a made-up 32 x 32 square board: time per start and per cell,
+//    heap allocations per start once the board's pools have grown (shape containers,
+//    tray markers and the level's own data are made per level by design), and how many
+//    pooled copies the last start had to make. Taking a cell visual from a pool and
+//    moving it costs the same at any board size, so the time per cell stays flat from
+//    the smallest board to the largest.
+//  - BM_DragFrame: one frame while a shape is dragged over a full shipped board (the
+//    pointer moves every frame, so the shape follows, the drop cell is searched and the
+//    preview moves or hides): time, quads drawn and heap allocations per frame (operator
+//    new and malloc), none in steady state.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,8 +28,10 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Screen.h"
+#include "engine/gui/UiSystem.h"
 #include "engine/input/EventSystem.h"
 #include "engine/io/Resources.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "puzzle/GameArea.h"
@@ -55,6 +62,8 @@ std::string BoardText(int type, int columns, int rows, int piece) {
 struct Lab {
   std::string dataDir;
   Lab() {
+    // A phone's audio device is not what is measured; SDL's dummy driver stands in.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     Engine::Log::SetStderr(false);
     Engine::AppConfig config;
     config.headless = true;
@@ -97,26 +106,59 @@ Vector2 Screen(const Engine::RectTransform& rect) {
                                                  rect.Position());
 }
 
+// The largest shipped board of each kind, then a made-up board larger than any shipped one.
+const char* const kShippedBoards[] = {"Levels/master/p31/15", "Levels/master/p32/20", "Levels/master/p33/12"};
+
 const std::string& Text(int kind) {
-  static const std::string texts[] = {BoardText(0, 10, 10, 5), BoardText(2, 12, 12, 4),
-                                      BoardText(1, 16, 8, 4), BoardText(0, 40, 40, 8)};
+  static const std::string texts[] = {
+      Engine::Resources::LoadText(std::string(kShippedBoards[0]) + ".txt").value_or(""),
+      Engine::Resources::LoadText(std::string(kShippedBoards[1]) + ".txt").value_or(""),
+      Engine::Resources::LoadText(std::string(kShippedBoards[2]) + ".txt").value_or(""),
+      BoardText(0, 32, 32, 8)};
   return texts[kind];
+}
+
+// One frame as the device runs it: the loop, then the geometry the renderer would draw.
+int Frame() {
+  Engine::App::StepFrame();
+  const Engine::DrawList& list = Engine::UiSystem::BuildDrawList();
+  benchmark::DoNotOptimize(list.Vertices().data());
+  return list.QuadCount();
+}
+
+// Every copy the board's cell pools have made so far.
+std::size_t PooledCopies(GameArea& board) {
+  std::size_t copies = 0;
+  for (const GameArea::TileTemplates* t :
+       {&board.squareTileTemplates, &board.triangleTileTemplates, &board.triangleFlippedTileTemplates,
+        &board.hexagonVerticalTileTemplates, &board.hexagonHorizontalTileTemplates}) {
+    for (const Tessera::ObjectPool* pool : {t->TilePool.get(), t->BorderGridTilePool.get(), t->BlockGridTilePool.get(),
+                                    t->EmptyGridTilePool.get()})
+      if (pool) copies += pool->PoolObjects().size();
+  }
+  return copies;
 }
 
 void BM_StartLevel(benchmark::State& state) {
   Lab lab;
   const std::string& text = Text(static_cast<int>(state.range(0)));
+  if (text.empty()) {
+    state.SkipWithError("the shipped level is missing");
+    return;
+  }
   // Each start parses a level of its own, as a new level does; the previous one stays
   // alive until its board is replaced.
   std::vector<std::unique_ptr<LevelData>> levels;
   auto start = [&] {
     levels.push_back(std::make_unique<LevelData>(LevelData::FromText(text, "bench", 0)));
     lab.Manager().StartLevel(nullptr, *levels.back());
-    Engine::App::StepFrame();
+    lab.Board().DisplayHint(0);
+    Frame();
     if (levels.size() > 2) levels.erase(levels.begin());
   };
   for (int i = 0; i < 5; ++i) start();  // the pools grow to this board
   levels.reserve(8);
+  const std::size_t copiesBefore = PooledCopies(lab.Board());
   const std::uint64_t before = Bench::AllocationCount();
   std::int64_t starts = 0;
   for (auto _ : state) {
@@ -124,6 +166,7 @@ void BM_StartLevel(benchmark::State& state) {
     ++starts;
   }
   const std::uint64_t allocs = Bench::AllocationCount() - before;
+  state.counters["pool_growth"] = static_cast<double>(PooledCopies(lab.Board()) - copiesBefore);
   state.counters["allocs_per_start"] = static_cast<double>(allocs) / static_cast<double>(starts ? starts : 1);
   const double cells = static_cast<double>(lab.Board().gridTiles.size() * lab.Board().gridTiles[0].size());
   state.counters["cells"] = cells;
@@ -143,6 +186,10 @@ BENCHMARK(BM_StartLevel)
 void BM_DragFrame(benchmark::State& state) {
   Lab lab;
   const std::string& text = Text(static_cast<int>(state.range(0)));
+  if (text.empty()) {
+    state.SkipWithError("the shipped level is missing");
+    return;
+  }
   auto level = std::make_unique<LevelData>(LevelData::FromText(text, "drag", 0));
   lab.Manager().StartLevel(nullptr, *level);
   Engine::App::StepFrame();
@@ -151,6 +198,8 @@ void BM_DragFrame(benchmark::State& state) {
   const auto& shapes = level->Shapes();
   for (std::size_t i = 0; i + 1 < shapes.size(); ++i)
     board.MoveShapeToGrid(*board.shapeObjects[i], shapes[i].Anchor());
+  // A hint pulses over the board while the player drags.
+  board.DisplayHint(0);
   Engine::App::StepFrame();
   const Vector2 slot = Screen(board.shapeObjects.back()->shapeContainerMarker->Rect());
   Mouse(SDL_MOUSEBUTTONDOWN, slot);
@@ -165,10 +214,11 @@ void BM_DragFrame(benchmark::State& state) {
   }
   path.push_back(home + offset);
   std::size_t step = 0;
+  int quads = 0;
   auto frame = [&] {
     Mouse(SDL_MOUSEMOTION, path[step]);
     step = (step + 1) % path.size();
-    Engine::App::StepFrame();
+    quads = Frame();
   };
   for (int i = 0; i < 200; ++i) frame();  // warm-up
   if (!board.activeShapeObject) state.SkipWithError("no shape is being dragged");
@@ -180,8 +230,9 @@ void BM_DragFrame(benchmark::State& state) {
   }
   const std::uint64_t allocs = Bench::AllocationCount() - before;
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);
+  state.counters["quads"] = quads;
 }
-BENCHMARK(BM_DragFrame)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"board"})->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_DragFrame)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"board"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Counts heap allocations made through the global operator new, so benchmarks can
+// Counts heap allocations (operator new and malloc alike), so benchmarks can
 // report allocations per frame. Linked into every benchmark program.
 #pragma once
 #include <cstdint>
