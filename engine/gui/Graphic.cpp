@@ -6,6 +6,7 @@
 
 #include "engine/gui/Camera.h"
 #include "engine/gui/JsonFields.h"
+#include "engine/gui/Screen.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -61,9 +62,17 @@ Color Graphic::VertexColor(const DrawContext& ctx) const {
 void Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, const Color& color,
                        const TextureKey& texture) const {
   const Matrix2D& m = Rect().WorldMatrix();
-  DrawVertex v[4];
+  // The camera's mapping, worked out once for the four corners; the arithmetic per
+  // corner is the same as ToPixels, so the pixels are too.
+  Vector2 origin, half;
+  float scale = 1.f;
+  if (ctx.camera) {
+    origin = ctx.camera->position;
+    scale = ctx.camera->PixelsPerUnit();
+    half = Vector2(Screen::Width() * 0.5f, Screen::Height() * 0.5f);
+  }
+  DrawVertex* v = ctx.list->AppendQuad(texture);
   ToBytes(color, v[0]);
-  v[1] = v[2] = v[3] = v[0];
   const Vector2 corners[4] = {{local.XMin(), local.YMin()},
                               {local.XMin(), local.YMax()},
                               {local.XMax(), local.YMax()},
@@ -72,13 +81,14 @@ void Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, co
   const Vector2 uvs[4] = {
       {uv.XMin(), uv.YMax()}, {uv.XMin(), uv.YMin()}, {uv.XMax(), uv.YMin()}, {uv.XMax(), uv.YMax()}};
   for (int i = 0; i < 4; ++i) {
-    Vector2 p = ctx.ToPixels(m.MultiplyPoint(corners[i]));
+    const Vector2 world = m.MultiplyPoint(corners[i]);
+    const Vector2 p = ctx.camera ? (world - origin) * scale + half : world;
+    if (i > 0) v[i] = v[0];
     v[i].x = p.x;
-    v[i].y = p.y;
+    v[i].y = ctx.screenHeight - p.y;
     v[i].u = uvs[i].x;
     v[i].v = uvs[i].y;
   }
-  ctx.list->AddQuad(texture, v);
 }
 
 }  // namespace Engine

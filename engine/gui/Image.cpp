@@ -100,8 +100,17 @@ void Image::Draw(DrawContext& ctx) {
     }
   }
   float spriteScale = std::max(r.width / m_sprite->size.x, r.height / m_sprite->size.y) * pixelScale;
-  TextureKey key{TextureKind::Sprite, IsGrey(), Sprites::BucketFor(*m_sprite, spriteScale), m_sprite};
+  TextureKey key{TextureKind::Sprite, IsGrey(), CachedBucket(spriteScale), m_sprite};
   EmitQuad(ctx, r, uv, color, key);
+}
+
+int Image::CachedBucket(float spriteScale) {
+  if (m_sprite != m_bucketSprite || spriteScale != m_bucketScale) {
+    m_bucket = Sprites::BucketFor(*m_sprite, spriteScale);
+    m_bucketSprite = m_sprite;
+    m_bucketScale = spriteScale;
+  }
+  return m_bucket;
 }
 
 void Image::DrawSliced(DrawContext& ctx, const RectF& r, const Color& color, float pixelScale) {
@@ -118,7 +127,7 @@ void Image::DrawSliced(DrawContext& ctx, const RectF& r, const Color& color, flo
   // Texture coordinates: u from the left, v from the top.
   const float us[4] = {0.f, l / s.size.x, 1.f - rr / s.size.x, 1.f};
   const float vs[4] = {1.f, 1.f - b / s.size.y, t / s.size.y, 0.f};
-  TextureKey key{TextureKind::Sprite, IsGrey(), Sprites::BucketFor(s, pixelScale * f), m_sprite};
+  TextureKey key{TextureKind::Sprite, IsGrey(), CachedBucket(pixelScale * f), m_sprite};
   for (int iy = 0; iy < 3; ++iy) {
     for (int ix = 0; ix < 3; ++ix) {
       if (ix == 1 && iy == 1 && !fillCenter) continue;

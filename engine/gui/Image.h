@@ -47,11 +47,17 @@ class Image : public Graphic, public ILayoutElement {
 
  private:
   void DrawSliced(DrawContext& ctx, const RectF& r, const Color& color, float pixelScale);
+  // Sprites::BucketFor, remembered until the sprite or the scale changes: a still
+  // picture asks for the same bucket every frame, and working it out costs logarithms.
+  int CachedBucket(float spriteScale);
 
   const Sprite* m_sprite = nullptr;
   std::string m_reference;
   bool m_missing = false;
   float m_fillAmount = 1.f;
+  const Sprite* m_bucketSprite = nullptr;
+  float m_bucketScale = 0.f;
+  int m_bucket = 0;
 };
 
 }  // namespace Engine

@@ -174,13 +174,16 @@ struct RayWalk {
     if (!o->ActiveSelf() || o->IsDestroying() || StartsOwnLayer(o, layerRoot)) return;
     RectTransform& rt = o->Rect();
     if (CanvasGroup* g = rt.GroupComponent(); g && g->Enabled() && !g->blocksRaycasts) return;
+    // Only masks and hit targets need the point in local space: inverting every node's
+    // matrix on each pointer move was most of the walk.
+    Mask* mask = rt.MaskComponent();
+    if (mask && !mask->Enabled()) mask = nullptr;
+    Graphic* g = rt.GraphicComponent();
+    if (g && !(g->Enabled() && g->RaycastTarget())) g = nullptr;
     Vector2 local;
-    bool inside = rt.InverseTransformPoint(world, local);
-    if (Mask* m = rt.MaskComponent(); m && m->Enabled()) {
-      if (!inside || !rt.GetRect().Contains(local)) return;
-    }
-    if (Graphic* g = rt.GraphicComponent();
-        g && g->Enabled() && g->RaycastTarget() && inside && g->Raycast(local)) {
+    const bool inside = (mask || g) && rt.InverseTransformPoint(world, local);
+    if (mask && (!inside || !rt.GetRect().Contains(local))) return;
+    if (g && inside && g->Raycast(local)) {
       best->object = o;
       best->graphic = g;
       best->canvas = canvas;

@@ -15,12 +15,7 @@ void DrawList::SetClip(bool clipped, const RectF& clip) {
   m_clip = clipped ? clip : RectF();
 }
 
-DrawCommand& DrawList::CommandFor(const TextureKey& texture) {
-  if (!m_commands.empty()) {
-    DrawCommand& last = m_commands.back();
-    if (last.texture == texture && last.clipped == m_clipped && (!m_clipped || last.clip == m_clip))
-      return last;
-  }
+DrawCommand& DrawList::NewCommand(const TextureKey& texture) {
   DrawCommand cmd;
   cmd.texture = texture;
   cmd.clipped = m_clipped;
@@ -30,13 +25,27 @@ DrawCommand& DrawList::CommandFor(const TextureKey& texture) {
   return m_commands.back();
 }
 
-void DrawList::AddQuad(const TextureKey& texture, const DrawVertex corners[4]) {
+DrawVertex* DrawList::AppendQuad(const TextureKey& texture) {
   DrawCommand& cmd = CommandFor(texture);
-  int base = static_cast<int>(m_vertices.size());
-  m_vertices.insert(m_vertices.end(), corners, corners + 4);
-  const int idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-  m_indices.insert(m_indices.end(), idx, idx + 6);
+  const std::size_t base = m_vertices.size();
+  const std::size_t firstIndex = m_indices.size();
+  m_vertices.resize(base + 4);
+  m_indices.resize(firstIndex + 6);
+  const int b = static_cast<int>(base);
+  int* idx = m_indices.data() + firstIndex;
+  idx[0] = b;
+  idx[1] = b + 1;
+  idx[2] = b + 2;
+  idx[3] = b;
+  idx[4] = b + 2;
+  idx[5] = b + 3;
   cmd.indexCount += 6;
+  return m_vertices.data() + base;
+}
+
+void DrawList::AddQuad(const TextureKey& texture, const DrawVertex corners[4]) {
+  DrawVertex* v = AppendQuad(texture);
+  for (int i = 0; i < 4; ++i) v[i] = corners[i];
 }
 
 void DrawList::AddMesh(const TextureKey& texture, const DrawVertex* vertices, int vertexCount,

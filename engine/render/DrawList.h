@@ -43,6 +43,9 @@ class DrawList {
   void SetClip(bool clipped, const RectF& clip);
   // Four corners in order (any winding); two triangles 0-1-2 and 0-2-3.
   void AddQuad(const TextureKey& texture, const DrawVertex corners[4]);
+  // The same, but the caller writes the four corners in place into the returned
+  // vertices (valid until the next call that adds to the list).
+  DrawVertex* AppendQuad(const TextureKey& texture);
   // A triangle mesh; indices are relative to the given vertices.
   void AddMesh(const TextureKey& texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                int indexCount);
@@ -53,7 +56,16 @@ class DrawList {
   int QuadCount() const { return static_cast<int>(m_indices.size()) / 6; }
 
  private:
-  DrawCommand& CommandFor(const TextureKey& texture);
+  DrawCommand& CommandFor(const TextureKey& texture) {
+    // Quads in a row mostly share a texture and clip: that case stays inline.
+    if (!m_commands.empty()) {
+      DrawCommand& last = m_commands.back();
+      if (last.texture == texture && last.clipped == m_clipped && (!m_clipped || last.clip == m_clip))
+        return last;
+    }
+    return NewCommand(texture);
+  }
+  DrawCommand& NewCommand(const TextureKey& texture);
 
   std::vector<DrawVertex> m_vertices;
   std::vector<int> m_indices;
