@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -62,25 +63,76 @@ void ReportOnce(const std::string& message) {
   if (SpriteCache().reported.insert(message).second) Log::Error(message);
 }
 
+bool IsSvgSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// Where the value of attr="..." begins in the tag (past the quote and any spaces), or
+// npos; with spaceBefore the name must follow white space, so "width" does not match
+// inside "stroke-width". Read by hand: building a regular expression for each of the
+// hundreds of sprites was most of the start-up time.
+std::size_t SvgAttributeValue(std::string_view tag, std::string_view attr, bool spaceBefore, std::size_t from) {
+  for (std::size_t at = tag.find(attr, from); at != std::string_view::npos; at = tag.find(attr, at + 1)) {
+    if (spaceBefore && (at == 0 || !IsSvgSpace(tag[at - 1]))) continue;
+    std::size_t i = at + attr.size();
+    while (i < tag.size() && IsSvgSpace(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && IsSvgSpace(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '"') continue;
+    ++i;
+    while (i < tag.size() && IsSvgSpace(tag[i])) ++i;
+    return i;
+  }
+  return std::string_view::npos;
+}
+
+// The run of characters from `chars` starting at i (may be empty).
+std::string_view SvgRun(std::string_view tag, std::size_t i, std::string_view chars) {
+  std::size_t end = i;
+  while (end < tag.size() && chars.find(tag[end]) != std::string_view::npos) ++end;
+  return tag.substr(i, end - i);
+}
+
+float SvgNumber(std::string_view digits) { return std::strtof(std::string(digits).c_str(), nullptr); }
+
 // Width and height of an SVG from its root element (width/height, else viewBox).
 Vector2 SvgSize(const std::string& text) {
   auto start = text.find("<svg");
   if (start == std::string::npos) return {};
   auto end = text.find('>', start);
-  std::string tag = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  auto number = [&](const char* attr) -> float {
-    std::regex re(std::string("\\s") + attr + "\\s*=\\s*\"\\s*([0-9.]+)");
-    std::smatch m;
-    if (std::regex_search(tag, m, re)) return std::strtof(m[1].str().c_str(), nullptr);
+  const std::string_view tag =
+      std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
+  constexpr std::string_view kUnsigned = "0123456789.", kSigned = "-0123456789.", kSeparators = " ,";
+  auto number = [&](std::string_view attr) -> float {
+    for (std::size_t at = SvgAttributeValue(tag, attr, true, 0); at != std::string_view::npos;
+         at = SvgAttributeValue(tag, attr, true, at)) {
+      std::string_view digits = SvgRun(tag, at, kUnsigned);
+      if (!digits.empty()) return SvgNumber(digits);
+    }
     return 0.f;
   };
   float w = number("width"), h = number("height");
   if (w <= 0.f || h <= 0.f) {
-    std::regex vb("viewBox\\s*=\\s*\"\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
-    std::smatch m;
-    if (std::regex_search(tag, m, vb)) {
-      w = std::strtof(m[1].str().c_str(), nullptr);
-      h = std::strtof(m[2].str().c_str(), nullptr);
+    // viewBox="min-x min-y width height"
+    for (std::size_t at = SvgAttributeValue(tag, "viewBox", false, 0); at != std::string_view::npos;
+         at = SvgAttributeValue(tag, "viewBox", false, at)) {
+      std::size_t i = at;
+      std::string_view fields[4];
+      bool ok = true;
+      for (int f = 0; f < 4 && ok; ++f) {
+        if (f > 0) {
+          std::string_view gap = SvgRun(tag, i, kSeparators);
+          ok = !gap.empty();
+          i += gap.size();
+        }
+        fields[f] = SvgRun(tag, i, f < 2 ? kSigned : kUnsigned);
+        ok = ok && !fields[f].empty();
+        i += fields[f].size();
+      }
+      if (ok) {
+        w = SvgNumber(fields[2]);
+        h = SvgNumber(fields[3]);
+        break;
+      }
     }
   }
   return {w, h};
