@@ -24,7 +24,7 @@ bool ReadInt(std::string_view text, int min, int max, int& out, std::string& why
 const char* CommandLineUsage() {
   return "usage: quillet [--content DIR] [--data-dir DIR] [--host-config FILE] [--headless] [--frames N]\n"
          "               [--scene NAME] [--level Levels/...] [--screenshot FILE.png] [--script FILE]\n"
-         "               [--window WxH]\n";
+         "               [--window WxH] [--sound]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -42,6 +42,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     std::string v, why;
     if (a == "--headless") {
       cl.headless = true;
+    } else if (a == "--sound") {
+      cl.sound = true;
     } else if (a == "--content") {
       if (!value(cl.contentDir)) return std::nullopt;
     } else if (a == "--data-dir") {

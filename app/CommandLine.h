@@ -17,6 +17,7 @@ struct CommandLine {
   std::string screenshot;   // --screenshot FILE.png, written after the last frame
   std::string script;       // --script FILE
   bool headless = false;    // --headless
+  bool sound = false;       // --sound: a headless run opens the sound device too
   int frames = 0;           // --frames N (0: until the window closes)
   int windowWidth = Engine::DEFAULT_WINDOW_WIDTH;  // --window WxH
   int windowHeight = Engine::DEFAULT_WINDOW_HEIGHT;

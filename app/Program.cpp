@@ -12,6 +12,7 @@
 #include "devhost/DevHost.h"
 #endif
 #include "engine/app/App.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/gui/Screen.h"
 #include "engine/gui/UiSystem.h"
@@ -47,8 +48,13 @@ int RunProgram(const CommandLine& cl) {
   Log::SetFile(Files::Join(Resources::PersistentDataPath(), "quillet.log"));
   Log::Info("content: " + Resources::ContentRoot() + ", data: " + Resources::PersistentDataPath());
 
-  // A headless run plays no sound; the dummy driver keeps it quiet on machines without one.
-  if (cl.headless) setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
+  // A headless run opens no sound device unless --sound asks (then the dummy driver
+  // keeps it quiet on machines without one): nobody listens, and opening and closing
+  // the device cost more than starting the game.
+  if (cl.headless) {
+    setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
+    Audio::SetDeviceWanted(cl.sound);
+  }
 
   if (!App::Init(config)) return 1;
   // Headless runs draw at the reference resolution unless --window asks otherwise.

@@ -22,6 +22,7 @@ struct AudioState {
   bool open = false;
   bool failed = false;  // tried and found no device: silent until Close()
   bool quitListener = false;
+  bool deviceWanted = true;  // false: never open a device (headless runs), clips still keep time
   int frequency = 44100;
   int channels = 2;
   int bytesPerSample = 2;
@@ -75,7 +76,7 @@ AudioClip::~AudioClip() {
 bool Audio::EnsureOpen() {
   AudioState& s = Mixer();
   if (s.open) return true;
-  if (s.failed) return false;
+  if (s.failed || !s.deviceWanted) return false;
   if (!s.quitListener) {
     s.quitListener = true;
     App::AddQuitListener([] { Close(); });
@@ -98,6 +99,12 @@ bool Audio::EnsureOpen() {
   s.bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
   s.open = true;
   return true;
+}
+
+void Audio::SetDeviceWanted(bool wanted) {
+  AudioState& s = Mixer();
+  s.deviceWanted = wanted;
+  if (!wanted && s.open) Close();
 }
 
 bool Audio::IsOpen() {

@@ -47,6 +47,10 @@ class Audio {
   // Opens the device the first time; afterwards only reports. False means silent.
   static bool EnsureOpen();
   static bool IsOpen();
+  // Whether EnsureOpen may open a device at all (it may by default). Runs without a
+  // player turn it off: opening and closing even SDL's dummy device costs tens of
+  // milliseconds. Sounds then keep time silently, as without a device.
+  static void SetDeviceWanted(bool wanted);
 
   // A clip by resource path ("Audio/shape-placed"), cached. Null (logged) when the
   // file is missing or unreadable.

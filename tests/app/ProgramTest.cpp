@@ -19,9 +19,11 @@ namespace {
 
 TEST(CommandLine, FlagsAndTheirErrors) {
   std::string error;
-  auto cl = ParseCommandLine({"--headless", "--frames", "12", "--window", "300x500", "--scene", "Gallery"}, error);
+  auto cl = ParseCommandLine({"--headless", "--sound", "--frames", "12", "--window", "300x500", "--scene", "Gallery"},
+                             error);
   ASSERT_TRUE(cl);
   EXPECT_TRUE(cl->headless);
+  EXPECT_TRUE(cl->sound);
   EXPECT_EQ(cl->frames, 12);
   EXPECT_EQ(cl->windowWidth, 300);
   EXPECT_EQ(cl->windowHeight, 500);

@@ -59,6 +59,21 @@ TEST_F(AudioSourceTest, WithoutADeviceOneWarningAndSourcesStillKeepTime) {
   EXPECT_EQ(Warnings(), 1);
 }
 
+TEST_F(AudioSourceTest, NoDeviceWantedOpensNoneQuietlyAndClipsStillKeepTime) {
+  Audio::SetDeviceWanted(false);
+  EXPECT_FALSE(Audio::EnsureOpen());
+  EXPECT_FALSE(Audio::IsOpen());
+  auto clip = Audio::LoadClip("Audio/shape-placed");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_FALSE(clip->Audible());
+  EXPECT_NEAR(clip->Length(), 0.2, 1e-3);
+  EXPECT_EQ(Warnings(), 0);  // not a missing device: nobody asked for one
+  // Wanted again, the dummy driver of the tests opens.
+  Audio::Close();
+  Audio::SetDeviceWanted(true);
+  EXPECT_TRUE(Audio::EnsureOpen());
+}
+
 TEST_F(AudioSourceTest, MissingClipIsAnErrorAndPlaysNothing) {
   AudioSource* source = NewSource("Audio/no-such-sound", false);
   EXPECT_EQ(source->clip, nullptr);
