@@ -1,0 +1,148 @@
+#include "play/GameControl.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/host/HostObject.h"
+#include "framework/clock/TimeMgr.h"
+#include "framework/prefs/PlayerPrefsMgr.h"
+#include "framework/views/Analytics.h"
+#include "host/StageToPlatform.h"
+#include "play/GameHelper.h"
+#include "play/GameModel.h"
+#include "play/PlayHooks.h"
+#include "puzzle/GameManager.h"
+#include "puzzle/PuzzleHooks.h"
+#include "rewards/currency/CurrencyModel.h"
+#include "rewards/daily/DailyTaskProxy.h"
+#include "rewards/lottery/LotteryControl.h"
+#include "rewards/lottery/LotteryModel.h"
+
+namespace Tessera {
+
+namespace {
+
+bool IsNetTipOpen() {
+  const auto& query = PlayHooks::IsNetTipOpen();
+  return query && query();
+}
+
+Engine::Routine WaitForNetTip(std::int32_t n) {
+  while (IsNetTipOpen()) co_await Engine::NextFrame();
+  if (auto chain = PlayHooks::SettlementChain()) chain(n);
+}
+
+}  // namespace
+
+void GameControl::InstallLevelFinish() {
+  Blocks::PuzzleHooks::SetLevelFinish([] { GameControl::Instance().OnLevelFinish(); });
+}
+
+bool GameControl::StartLevel(std::int32_t levelNumber) {
+  const LevelContext& context = GameHelper::GetLevelContext(levelNumber);
+  ENGINE_REJECT_IF(!context.packInfo, false, "[GameControl] StartLevel | no level for number ", levelNumber);
+  auto* manager = Blocks::GameManager::Instance();
+  ENGINE_REJECT_IF(!manager, false, "[GameControl] StartLevel | no level manager in the scene");
+  GameModel::Instance().LevelNumber = levelNumber;
+  return manager->StartLevel(context.packInfo, context.levelData);
+}
+
+void GameControl::OnLevelFinish() {
+  auto& model = GameModel::Instance();
+  auto& prefs = PlayerPrefsMgr::Instance();
+
+  m_canGetCash = false;
+  const auto realType = model.CashMode.realType;
+  if (realType != TaskRewardType::UnKnown && realType != TaskRewardType::Coin) {
+    m_canGetCash = true;
+    CheckLottery();
+  }
+
+  const std::int32_t n = model.LevelNumber;
+  const std::int32_t furthest = prefs.LevelNumber();
+  lastLevelNumber = furthest;
+  if (n == furthest) {
+    prefs.SetLevelNumber(n + 1);
+    if (n == GameHelper::LevelCount()) prefs.SetLevelRecycle(prefs.LevelRecycle() + 1);
+    if (n % 2 == 0) CurrencyModel::Instance().AddKey(1);
+    CheckLimit();
+  }
+
+  Analytics::UploadWithDate("puzzle_level_funnel", std::to_string(n));
+  Analytics::UploadWithDate("puzzle_level_completed", "");
+
+  if (std::find(af_condition.begin(), af_condition.end(), n) != af_condition.end()) {
+    std::string name = AF_EVENT_FORMAT;
+    name.replace(name.find("{0}"), 3, std::to_string(n));
+    StageToPlatform::UploadAfEvent(name);
+  }
+
+  DailyTaskProxy::Instance().FinishTask(TaskType::LEVEL_FINISH);
+  OpenSettlement(n);
+}
+
+void GameControl::CheckLottery() {
+  if (Engine::Network::IsReachable()) {
+    TryGetLottery();
+    return;
+  }
+  auto& tip = PlayHooks::OpenNetTip();
+  auto giveUp = [] { GameControl::Instance().m_canGetCash = false; };
+  if (!tip) {
+    // Nobody can offer a retry: the level pays no draw, as if the player closed the tip.
+    Engine::Log::Warning("[GameControl] CheckLottery | offline and no network tip; the level pays no draw");
+    giveUp();
+    return;
+  }
+  tip([] { GameControl::Instance().CheckLottery(); }, giveUp);
+}
+
+void GameControl::TryGetLottery() {
+  auto& model = GameModel::Instance();
+  const PlanRewardType plan = model.CashMode;
+  // A bonus row kept from an earlier level must not pay for this one.
+  model.bonusCfg.reset();
+  model.cfg = LotteryControl::Instance().TryGetLottery(plan, 3, [plan](bool paid, std::optional<LotteryResultInfo>) {
+    auto& prefs = PlayerPrefsMgr::Instance();
+    if (paid && plan.realType == TaskRewardType::Cash && !prefs.HasRate()) prefs.SetCashLevel(prefs.CashLevel() + 1);
+  });
+  if (plan.realType == TaskRewardType::Cash) {
+    const auto draws = LotteryModel::Instance().GetLevelLottery(TaskRewardType::Cash, 2);
+    if (draws.size() >= 2) model.bonusCfg = draws[1];
+  }
+}
+
+bool GameControl::IsInNewHandLimit() {
+  auto& prefs = PlayerPrefsMgr::Instance();
+  if (!prefs.IsInLimitPhase()) return false;
+  const double elapsed = TimeMgr::Instance().NowTime().SecondsSince(prefs.NewHandTaskStartTime());
+  return elapsed < LIMIT_TIME;
+}
+
+void GameControl::CheckLimit() {
+  auto& prefs = PlayerPrefsMgr::Instance();
+  if (IsInNewHandLimit()) {
+    prefs.SetLimitLevel(prefs.LimitLevel() + 1);
+    if (prefs.LimitLevel() >= LIMIT_FULL) {
+      prefs.SetLimitLevel(0);
+      prefs.SetIsInLimitPhase(false);
+      prefs.SetIsLimitAchieved(true);
+      GameModel::Instance().UpdateNewHandLimit();
+    }
+  } else if (prefs.IsInLimitPhase()) {
+    prefs.SetIsInLimitPhase(false);
+    Analytics::UploadWithDate("puzzle_limited_completed", "failed");
+  }
+}
+
+void GameControl::OpenSettlement(std::int32_t n) {
+  if (!IsNetTipOpen()) {
+    if (auto chain = PlayHooks::SettlementChain()) chain(n);
+    return;
+  }
+  StopCoroutine(m_settlement);
+  m_settlement = StartCoroutine(WaitForNetTip(n));
+}
+
+}  // namespace Tessera
