@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/HostObject.h"
-#include "framework/clock/TimeMgr.h"
 #include "framework/prefs/PlayerPrefsMgr.h"
 #include "framework/views/Analytics.h"
 #include "host/StageToPlatform.h"
@@ -16,10 +15,15 @@
 #include "puzzle/PuzzleHooks.h"
 #include "rewards/currency/CurrencyModel.h"
 #include "rewards/daily/DailyTaskProxy.h"
+#include "rewards/limit/LimitRewardModel.h"
 #include "rewards/lottery/LotteryControl.h"
 #include "rewards/lottery/LotteryModel.h"
 
 namespace Tessera {
+
+static_assert(GameControl::LIMIT_START == LimitRewardModel::LIMIT_START && GameControl::LIMIT_FULL == LimitRewardModel::LIMIT_FULL &&
+                  GameControl::LIMIT_TIME == LimitRewardModel::LIMIT_TIME,
+              "the challenge has one set of rules");
 
 namespace {
 
@@ -113,27 +117,13 @@ void GameControl::TryGetLottery() {
   }
 }
 
-bool GameControl::IsInNewHandLimit() {
-  auto& prefs = PlayerPrefsMgr::Instance();
-  if (!prefs.IsInLimitPhase()) return false;
-  const double elapsed = TimeMgr::Instance().NowTime().SecondsSince(prefs.NewHandTaskStartTime());
-  return elapsed < LIMIT_TIME;
-}
+bool GameControl::IsInNewHandLimit() { return LimitRewardModel::Instance().IsInNewHandLimit(); }
 
 void GameControl::CheckLimit() {
-  auto& prefs = PlayerPrefsMgr::Instance();
-  if (IsInNewHandLimit()) {
-    prefs.SetLimitLevel(prefs.LimitLevel() + 1);
-    if (prefs.LimitLevel() >= LIMIT_FULL) {
-      prefs.SetLimitLevel(0);
-      prefs.SetIsInLimitPhase(false);
-      prefs.SetIsLimitAchieved(true);
-      GameModel::Instance().UpdateNewHandLimit();
-    }
-  } else if (prefs.IsInLimitPhase()) {
-    prefs.SetIsInLimitPhase(false);
-    Analytics::UploadWithDate("puzzle_limited_completed", "failed");
-  }
+  // The challenge's own model counts (and reports a failure); the game screen's badge
+  // follows this model's notice.
+  if (LimitRewardModel::Instance().CountNewLevel() == LimitRewardModel::CountResult::Won)
+    GameModel::Instance().UpdateNewHandLimit();
 }
 
 void GameControl::OpenSettlement(std::int32_t n) {
