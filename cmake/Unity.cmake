@@ -11,6 +11,14 @@ function(quillet_unity target)
   endif()
 endfunction()
 
+# Test files are batched in smaller groups: they repeat file-local helper names more often,
+# and the ones that clash are listed below.
+function(quillet_unity_tests target)
+  if(QUILLET_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # Source properties belong to the folder that sets them: each CMakeLists calls this.
 function(quillet_unity_exclusions)
   set(files
@@ -18,6 +26,8 @@ function(quillet_unity_exclusions)
     engine/core/Routine.cpp
     puzzle/GameManager.cpp
     app/script/ScriptRunner.cpp
+    tests/framework/models/NoticeCenterTest.cpp
+    tests/tools/TableCommandsTest.cpp
   )
   list(TRANSFORM files PREPEND ${CMAKE_SOURCE_DIR}/)
   # The desktop program's own files stay apart, so tools that link the game library do
