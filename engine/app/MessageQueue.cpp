@@ -28,9 +28,11 @@ struct QueueState {
   std::vector<Message> delivering;
 };
 
+// Never destroyed: the host's threads may still post while the process exits, after
+// static objects are gone.
 QueueState& Mailbox() {
-  static QueueState q;
-  return q;
+  static QueueState* q = new QueueState;
+  return *q;
 }
 
 }  // namespace

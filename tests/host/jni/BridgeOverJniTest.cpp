@@ -71,6 +71,12 @@ TEST_F(BridgeOverJniTest, AnInterstitialsReplyFreesTheNextOne) {
   RunUntil([&] { return Logged("107:closed"); });  // the reply under 107 frees the key
   StageToPlatform::PlayFullAd(13, "Settings", nullptr);
   EXPECT_EQ(HostCalls(), "PlayAdsBridge(12,LevelEnd)\nPlayAdsBridge(13,Settings)");
+  // Let the second answer arrive too, so no Java thread is still replying as the test ends.
+  RunUntil([&] {
+    int answers = 0;
+    for (const auto& line : LogLines()) answers += line.find("107:closed") != std::string::npos ? 1 : 0;
+    return answers >= 2;
+  });
 }
 
 TEST_F(BridgeOverJniTest, AThrowingOrMissingHostMethodIsLoggedWithTheJavaMessage) {
