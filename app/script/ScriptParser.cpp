@@ -17,7 +17,7 @@ constexpr double MAX_SECONDS = 24.0 * 3600.0;
 constexpr int MAX_FRAMES = 24 * 3600 * 60;
 constexpr std::int64_t MAX_CLOCK_SECONDS = 3650LL * 24 * 3600;  // ten years
 
-struct Spec {
+struct CommandForm {
   const char* name;
   Command command;
   int minArgs, maxArgs;
@@ -126,7 +126,7 @@ bool OptionalSeconds(const Words& a, std::size_t index, double fallback, Line& l
   return a.size() <= index || ReadSeconds(a[index], l.seconds, why);
 }
 
-const Spec kSpecs[] = {
+const CommandForm kCommandForms[] = {
     {"frames", Command::Frames, 1, 1, "frames N",
      [](const Words& a, Line& l, std::string& why) {
        auto n = Engine::Number::ParseInt<int>(a[0], 1, MAX_FRAMES);
@@ -224,8 +224,8 @@ const Spec kSpecs[] = {
      }},
 };
 
-const Spec* FindSpec(std::string_view name) {
-  for (const Spec& s : kSpecs) {
+const CommandForm* FindCommandForm(std::string_view name) {
+  for (const CommandForm& s : kCommandForms) {
     if (name == s.name) return &s;
   }
   return nullptr;
@@ -241,7 +241,7 @@ std::string_view Trim(std::string_view s) {
 }  // namespace
 
 const char* CommandName(Command command) {
-  for (const Spec& s : kSpecs) {
+  for (const CommandForm& s : kCommandForms) {
     if (s.command == command) return s.name;
   }
   return "?";
@@ -267,24 +267,24 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
       return std::nullopt;
     };
     if (!SplitWords(line, words, why)) return fail(why);
-    const Spec* spec = FindSpec(words[0]);
-    if (!spec) return fail("unknown command \"" + words[0] + "\"");
+    const CommandForm* form = FindCommandForm(words[0]);
+    if (!form) return fail("unknown command \"" + words[0] + "\"");
     const int args = static_cast<int>(words.size()) - 1;
-    if (args < spec->minArgs || args > spec->maxArgs) {
-      return fail(std::string(spec->name) + " takes " +
-                  (spec->minArgs == spec->maxArgs
-                       ? std::to_string(spec->minArgs)
-                       : std::to_string(spec->minArgs) + " to " + std::to_string(spec->maxArgs)) +
-                  (spec->maxArgs == 1 ? " word" : " words") + " (" + spec->usage + "), not " +
+    if (args < form->minArgs || args > form->maxArgs) {
+      return fail(std::string(form->name) + " takes " +
+                  (form->minArgs == form->maxArgs
+                       ? std::to_string(form->minArgs)
+                       : std::to_string(form->minArgs) + " to " + std::to_string(form->maxArgs)) +
+                  (form->maxArgs == 1 ? " word" : " words") + " (" + form->usage + "), not " +
                   std::to_string(args) + " (quote a text with blanks: \"two words\")");
     }
     Line parsed;
     parsed.number = number;
     parsed.source = std::string(line);
-    parsed.command = spec->command;
+    parsed.command = form->command;
     const Words rest(words.begin() + 1, words.end());
     why.clear();
-    if (!spec->read(rest, parsed, why)) return fail(why);
+    if (!form->read(rest, parsed, why)) return fail(why);
     script.lines.push_back(std::move(parsed));
   }
   return script;
