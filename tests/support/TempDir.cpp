@@ -4,9 +4,14 @@
 #include <filesystem>
 #include <stdexcept>
 
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quillet-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path().string()) {}
+
+TempDir::TempDir(const std::string& parent) {
+  std::string pattern = parent + "/quillet-test-XXXXXX";
+  if (!mkdtemp(pattern.data())) {
+    pattern = (std::filesystem::temp_directory_path() / "quillet-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  }
   m_path = pattern;
 }
 

@@ -5,6 +5,9 @@
 class TempDir {
  public:
   TempDir();
+  // Inside parent instead of the system's temporary folder (falls back to it when parent
+  // is not a writable folder).
+  explicit TempDir(const std::string& parent);
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;

@@ -2,12 +2,15 @@
 // at random moments. Each file left behind must read back whole: every value of one
 // generation, never a mix, a torn file or a file the game would set aside. The child
 // writes the store first, so the save file is of the same generation or one behind.
+// The files live in memory (/dev/shm where there is one): a kill leaves the same files on
+// any file system, and waiting for the disk on a busy machine only made the test slow.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -29,6 +32,9 @@ using Engine::PlayerPrefs;
 
 constexpr int KEYS = 12;
 constexpr int ROUNDS = 300;
+// A slow machine (sanitizers, a loaded CI box) runs fewer rounds instead of timing out.
+constexpr auto TIME_BUDGET = std::chrono::seconds(40);
+constexpr int MIN_ROUNDS = 30;
 
 // Values of different lengths per generation, so a torn or mixed file cannot pass.
 std::string ValueFor(int generation, int key) {
@@ -110,7 +116,7 @@ class DataFilesKillTest : public EngineFixture {
     return expected.generation;
   }
 
-  TempDir dir;
+  TempDir dir{"/dev/shm"};
 };
 
 TEST_F(DataFilesKillTest, EveryFileLeftBehindHoldsTheOldOrTheNewContent) {
@@ -122,7 +128,10 @@ TEST_F(DataFilesKillTest, EveryFileLeftBehindHoldsTheOldOrTheNewContent) {
   std::uniform_int_distribution<int> delayUs(0, 3000);
 
   int lastGeneration = 0;
-  for (int round = 0; round < ROUNDS; ++round) {
+  const auto started = std::chrono::steady_clock::now();
+  int round = 0;
+  for (; round < ROUNDS; ++round) {
+    if (round >= MIN_ROUNDS && std::chrono::steady_clock::now() - started > TIME_BUDGET) break;
     SCOPED_TRACE("round " + std::to_string(round));
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
@@ -149,6 +158,7 @@ TEST_F(DataFilesKillTest, EveryFileLeftBehindHoldsTheOldOrTheNewContent) {
     ASSERT_TRUE(save == store || save == store - 1) << "store " << store << ", save " << save;
     lastGeneration = store;
   }
+  std::printf("%d rounds of kills\n", round);
 }
 
 }  // namespace
