@@ -12,6 +12,7 @@
 #include "puzzle/Tile.h"
 #include "puzzle/lab/PuzzleLab.h"
 #include "rewards/RewardCatalog.h"
+#include "screens/ScreenCatalog.h"
 #include "ui/UiCatalog.h"
 
 namespace Desktop {
@@ -24,6 +25,7 @@ void RegisterAllTypes() {
   Tessera::RegisterViews();
   Tessera::RegisterUiTypes();
   Tessera::RegisterRewardTypes();
+  Tessera::RegisterScreenTypes();
   ComponentRegistry::Register<Tessera::CurrencyManager>("CurrencyManager");
   ComponentRegistry::Register<Tessera::MobileAdsManager>("MobileAdsManager");
   ComponentRegistry::Register<Tessera::Blocks::GameEventManager>("GameEventManager");

@@ -18,6 +18,7 @@ struct GlobalCfg : AbstractConfig {
   std::string quizOfficalServer;
   std::int32_t cardCash = 0;
   std::int32_t cardPoint = 0;
+  std::string webHost;  // the studio's web site: scheme and host, no path
 
   int Key() const override { return key; }
   std::int32_t FullPhysicalPower() const { return fullPhysicalPower; }
@@ -27,6 +28,7 @@ struct GlobalCfg : AbstractConfig {
   const std::string& QuizOfficalServer() const { return quizOfficalServer; }
   std::int32_t Card_Cash() const { return cardCash; }
   std::int32_t Card_Point() const { return cardPoint; }
+  const std::string& WebHost() const { return webHost; }
 
   void Read(const ConfigFields& in) {
     in.Field("key", key);
@@ -37,5 +39,6 @@ struct GlobalCfg : AbstractConfig {
     in.Field("quizOfficalServer", quizOfficalServer);
     in.Field("cardCash", cardCash);
     in.Field("cardPoint", cardPoint);
+    in.Field("webHost", webHost);
   }
 };

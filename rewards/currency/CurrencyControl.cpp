@@ -4,6 +4,7 @@
 #include "rewards/currency/CurrencyModel.h"
 #include "rewards/display/CashRewardView.h"
 #include "rewards/lottery/LotteryABCfg.h"
+#include "rewards/settlement/CoinRewardDialog.h"
 
 namespace Tessera {
 
@@ -21,6 +22,10 @@ void CurrencyControl::OpenCoinReward(std::int32_t coinReward, std::function<void
   coins.SetCoin(coins.Coin() + coinReward);
   if (CashRewardView* view = UIMgr::GetView<CashRewardView>())
     view->Open(CoinRewardCfg(coinReward), std::move(callback));
+}
+
+void CurrencyControl::OpenCoinReward() {
+  if (CoinRewardDialog* offer = UIMgr::GetView<CoinRewardDialog>()) offer->Open(VIDEO_COINS, {}, false);
 }
 
 }  // namespace Tessera

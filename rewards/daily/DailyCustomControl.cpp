@@ -1,12 +1,18 @@
 #include "rewards/daily/DailyCustomControl.h"
 
 #include "framework/config/ConfigMgr.h"
+#include "framework/prefs/PlayerPrefsMgr.h"
 #include "framework/views/Analytics.h"
 #include "framework/views/UIMgr.h"
+#include "play/GameControl.h"
+#include "play/GameModel.h"
+#include "rewards/currency/CurrencyControl.h"
 #include "rewards/currency/LuckyLotteryModel.h"
 #include "rewards/daily/DailyTaskProxy.h"
 #include "rewards/display/CashRewardView.h"
+#include "rewards/lottery/LevelRewardPlan.h"
 #include "rewards/lottery/LotteryControl.h"
+#include "rewards/lottery/LotteryModel.h"
 #include "rewards/lottery/LotteryPlan.h"
 #include "rewards/lottery/LotteryProxy.h"
 
@@ -47,6 +53,18 @@ void DailyCustomControl::OnGo(const DailyTaskCfg& cfg) const {
     default:
       break;
   }
+}
+
+void DailyCustomControl::GoCoinVideo() { CurrencyControl::Instance().OpenCoinReward(); }
+
+void DailyCustomControl::GoLevel() {
+  const std::int32_t level = PlayerPrefsMgr::Instance().LevelNumber();
+  if (!GameControl::Instance().StartLevel(level)) return;
+  const LotteryModel& lottery = LotteryModel::Instance();
+  const std::int64_t remaining = lottery.RemainingLottery(lottery.GetLotteryList(TaskRewardType::Cash));
+  GameModel& model = GameModel::Instance();
+  model.CashMode = PlanLevelReward(level, remaining);
+  model.RemainingCashLottery = remaining;
 }
 
 void LocalDailyControl::Init() {

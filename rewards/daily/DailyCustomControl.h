@@ -4,8 +4,8 @@
 // cash-mode plans. LocalDailyControl swaps in the coin plans when cash mode is off.
 //
 // The "GO" button of a task leads to the game's own screens: the coin-video offer for
-// a video task and the furthest level for a level task. Those screens set goCoinVideo
-// and goLevel when they are built; until then the button does nothing.
+// a video task (goCoinVideo) and the furthest level, planned as the level map plans it,
+// for a level task (goLevel). A test bench without those screens puts its own in.
 #pragma once
 #include <functional>
 
@@ -16,8 +16,12 @@ namespace Tessera {
 
 class DailyCustomControl : public BaseControl<DailyCustomControl> {
  public:
-  std::function<void()> goCoinVideo;
-  std::function<void()> goLevel;
+  std::function<void()> goCoinVideo = &GoCoinVideo;
+  std::function<void()> goLevel = &GoLevel;
+
+  static void GoCoinVideo();
+  // Starts the furthest level with its reward plan and the cash draws left now.
+  static void GoLevel();
 
   // Plans, option and the currency and rate as they are now. Runs on first use, and
   // again when a new game entry calls it.

@@ -14,6 +14,7 @@
 #include "framework/views/ViewHooks.h"
 #include "host/HostSetup.h"
 #include "rewards/RewardCatalog.h"
+#include "screens/ScreenCatalog.h"
 #include "ui/UiCatalog.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +52,7 @@ void ViewHarness::SetUp() {
   RegisterHostComponents();
   Tessera::RegisterUiTypes();
   Tessera::RegisterRewardTypes();
+  Tessera::RegisterScreenTypes();
   Engine::Screen::SetSize(m_screenWidth, m_screenHeight);
   ASSERT_TRUE(Engine::SceneManager::LoadSceneImmediate("Start"));
   ASSERT_NE(Tessera::UIMgr::Instance(), nullptr);

@@ -1,0 +1,19 @@
+// MenuLab: the test bench of the menus (content/Scenes/MenuLab.json): a bar of buttons
+// that open the settings as the level map does ("Bar/Home"), as a level's pause button
+// does ("Bar/Pause"), and the help screen as the map's help button does ("Bar/Help").
+// The host's switches are read as at start-up, so the invite button follows them.
+// One per scene.
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace Tessera {
+
+class MenuLab : public Engine::Component {
+ public:
+  MenuLab() { SetReceivesUpdates(false); }
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace Tessera
