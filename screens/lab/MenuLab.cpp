@@ -18,11 +18,20 @@ void MenuLab::Start() {
     if (UIButton* button = node ? node->GetComponent<UIButton>() : nullptr)
       button->OnClick([action = std::move(action)](UIButton&) { action(); });
   };
-  bind("Bar/Home", [] { UIMgr::GetView<SettingView>()->Open(false); });
-  bind("Bar/Pause", [] { UIMgr::GetView<SettingView>()->Open(true); });
+  // The bench reads the host's switches at every press, so QA can change them between two looks.
+  auto readSwitches = [] {
+    SwitchModel::Instance().LoadTreasureData();
+    InviteModel::Instance().LoadTreasureData();
+  };
+  bind("Bar/Home", [readSwitches] {
+    readSwitches();
+    UIMgr::GetView<SettingView>()->Open(false);
+  });
+  bind("Bar/Pause", [readSwitches] {
+    readSwitches();
+    UIMgr::GetView<SettingView>()->Open(true);
+  });
   bind("Bar/Help", [] { UIMgr::GetView<HelpView>()->Open(false); });
-  SwitchModel::Instance().LoadTreasureData();
-  InviteModel::Instance().LoadTreasureData();
 }
 
 }  // namespace Tessera

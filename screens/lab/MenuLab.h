@@ -1,7 +1,8 @@
 // MenuLab: the test bench of the menus (content/Scenes/MenuLab.json): a bar of buttons
 // that open the settings as the level map does ("Bar/Home"), as a level's pause button
 // does ("Bar/Pause"), and the help screen as the map's help button does ("Bar/Help").
-// The host's switches are read as at start-up, so the invite button follows them.
+// The host's switches (cash mode, invite codes) are read again at each press of a
+// settings button, so the invite button follows what the host says at that moment.
 // One per scene.
 #pragma once
 #include "engine/scene/Component.h"
