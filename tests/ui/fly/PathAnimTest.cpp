@@ -14,7 +14,7 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 // Frames of a quarter second: every time below is exact in binary.
-constexpr double kStep = 0.25;
+constexpr double kPathStep = 0.25;
 
 class PathAnimTest : public EngineFixture {
  protected:
@@ -87,15 +87,15 @@ TEST_F(PathAnimTest, HalfTheTimeCoversAnEighthOfTheCurveAndArrivalRunsOnComplete
 
   std::vector<Vector3> curve;
   PathAnim::BuildCurve({{110.f, 20.f, 0.f}, {60.f, 50.f, 0.f}, {10.f, 20.f, 0.f}}, anim->solution, curve);
-  Frames(4, kStep);  // 1 of 2 seconds
+  Frames(4, kPathStep);  // 1 of 2 seconds
   const Vector3 half = PathAnim::PointOnCurve(curve, 0.125f);
   ExpectNear({icon->Rect().Position().x, icon->Rect().Position().y, 0.f}, {half.x, half.y});
   EXPECT_EQ(arrived, 0);
 
-  Frames(5, kStep);
+  Frames(5, kPathStep);
   ExpectNear({icon->Rect().Position().x, icon->Rect().Position().y, 0.f}, {10.f, 20.f});
   EXPECT_EQ(arrived, 1);
-  Frames(2, kStep);
+  Frames(2, kPathStep);
   EXPECT_EQ(arrived, 1);
 }
 
@@ -106,7 +106,7 @@ TEST_F(PathAnimTest, APathWithoutEndOrWithAMissingPointMovesNothing) {
   anim->target = hint;
   anim->path = {way, nullptr};
   EXPECT_EQ(anim->Play(icon, elsewhere), nullptr);
-  Frames(3, kStep);
+  Frames(3, kPathStep);
   EXPECT_FLOAT_EQ(icon->Rect().Position().x, -7.f);
   EXPECT_FLOAT_EQ(icon->Rect().Position().y, -7.f);
 }
