@@ -20,6 +20,8 @@ class HelpView : public FullView {
   void UpdateData(int /*code*/) override {}
   void OnClose() override {}
   void OnDestroy() override {}
+  // The device's back key does what the button does.
+  void OnBack() override { OnOk(); }
 
   bool mIsAuto = false;
 

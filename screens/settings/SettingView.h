@@ -34,6 +34,8 @@ class SettingView : public Dialog {
   void OnShow() override;
   void OnClose() override;
   void OnDestroy() override {}
+  // The device's back key closes it, as the close button does.
+  void OnBack() override { Close(); }
 
   bool InGame() const { return m_inGame; }
   // The panel height for a button list that would like to be btnListHeight tall.

@@ -40,27 +40,39 @@ class HelpViewTest : public ViewHarness {
     Tap(CenterOf(View()->Find("IPX/btn_ok")));
     Wait(0.3);
   }
+  void PressBackKey() {
+    PressBack();
+    Wait(0.3);
+  }
 };
 
+// The button and the device's back key do the same.
 TEST_F(HelpViewTest, AskedForItClosesBackToWhereThePlayerWas) {
-  UIMgr::GetView<LevelView>()->Open();
-  Wait(0.2);
-  View()->Open(false);
-  Wait(0.2);
-  EXPECT_EQ(UIMgr::GetState<LevelView>(), EViewState::Close);
-  PressOk();
-  EXPECT_EQ(UIMgr::GetState<HelpView>(), EViewState::Close);
-  EXPECT_EQ(UIMgr::GetState<LevelView>(), EViewState::Open);  // the history brings the map back
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "back key" : "button");
+    UIMgr::GetView<LevelView>()->Open();
+    Wait(0.2);
+    View()->Open(false);
+    Wait(0.2);
+    EXPECT_EQ(UIMgr::GetState<LevelView>(), EViewState::Close);
+    byKey ? PressBackKey() : PressOk();
+    EXPECT_EQ(UIMgr::GetState<HelpView>(), EViewState::Close);
+    EXPECT_EQ(UIMgr::GetState<LevelView>(), EViewState::Open);  // the history brings the map back
+  }
 }
 
 TEST_F(HelpViewTest, ShownAtTheFirstStartItLeadsOnToTheLevelMap) {
-  View()->Open(true);
-  Wait(0.2);
-  EXPECT_TRUE(View()->mIsAuto);
-  EXPECT_EQ(UIMgr::GetState<LevelView>(), EViewState::None);
-  PressOk();
-  EXPECT_EQ(UIMgr::GetState<LevelView>(), EViewState::Open);
-  EXPECT_EQ(UIMgr::GetState<HelpView>(), EViewState::Close);
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "back key" : "button");
+    UIMgr::DelView<LevelView>();
+    View()->Open(true);
+    Wait(0.2);
+    EXPECT_TRUE(View()->mIsAuto);
+    EXPECT_EQ(UIMgr::GetState<LevelView>(), EViewState::None);
+    byKey ? PressBackKey() : PressOk();
+    EXPECT_EQ(UIMgr::GetState<LevelView>(), EViewState::Open);
+    EXPECT_EQ(UIMgr::GetState<HelpView>(), EViewState::Close);
+  }
 }
 
 TEST_F(HelpViewTest, EveryTopicHasAPictureATitleAndWords) {

@@ -171,6 +171,14 @@ TEST_F(SettingViewTest, EachFormShowsItsButtonsAndThePanelFitsTheList) {
   EXPECT_TRUE(SettingClicks().empty());  // closing reports nothing
 }
 
+TEST_F(SettingViewTest, TheBackKeyClosesItWithoutAReport) {
+  OpenSettings(true);
+  PressBack();
+  Wait(0.5);
+  EXPECT_EQ(UIMgr::GetState<SettingView>(), EViewState::Close);
+  EXPECT_TRUE(SettingClicks().empty());
+}
+
 TEST(SettingPanel, AShortListShrinksThePanelByWhatItLacks) {
   const std::vector<std::pair<float, float>> cases = {{330.f, 900.f}, {280.f, 850.f}, {430.f, 1000.f}, {520.f, 1000.f}};
   for (const auto& [list, panel] : cases) EXPECT_FLOAT_EQ(SettingView::PanelHeight(1000.f, list), panel) << list;
