@@ -30,4 +30,4 @@ add_subdirectory(${QUILLET_ANDROID_DEPS}/mbedtls ${CMAKE_BINARY_DIR}/deps/mbedtl
 add_library(quillet_deps INTERFACE)
 target_link_libraries(quillet_deps INTERFACE
   SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
-  nlohmann_json::nlohmann_json mbedcrypto log android)
+  nlohmann_json::nlohmann_json mbedcrypto z log android)

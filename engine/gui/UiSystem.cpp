@@ -1,7 +1,6 @@
 #include "engine/gui/UiSystem.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +18,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/SceneObject.h"
@@ -382,8 +382,9 @@ bool UiSystem::SaveScreenshot(const std::string& path) {
       RunLayout();
       renderer->Render(BuildDrawList(), UiRegistry().clear);
       SDL_RenderFlush(renderer->Native());
-      ok = IMG_SavePNG(surface, path.c_str()) == 0;
-      if (!ok) Log::Error("screenshot \"" + path + "\": " + IMG_GetError());
+      std::string error;
+      ok = WritePng(surface, path, &error);
+      if (!ok) Log::Error("screenshot \"" + path + "\": " + error);
     }
   }
   SDL_FreeSurface(surface);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/SoftBlit.h"
 #include "engine/render/Sprites.h"
 
 namespace Engine {
@@ -43,6 +44,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForSurface(SDL_Surface* surface) {
   }
   auto renderer = std::unique_ptr<SdlRenderer>(new SdlRenderer(r));
   renderer->m_software = true;
+  if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) renderer->m_target = surface;
   return renderer;
 }
 
@@ -62,6 +64,7 @@ void SdlRenderer::OutputSize(int& width, int& height) const {
 SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
   if (key.kind == TextureKind::None) return nullptr;
   auto it = m_textures.find(key);
+  if (it != m_textures.end()) it->second.lastUsed = m_frame;
   if (key.kind == TextureKind::Sprite) {
     if (it != m_textures.end()) return it->second.texture;
     const auto* sprite = static_cast<const Sprite*>(key.source);
@@ -70,8 +73,11 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
     if (tex) {
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+      // The texture holds the pixels now; a software screenshot draws from the cache
+      // and would need them again, a window's renderer does not.
+      if (!m_target) Sprites::Release(*sprite, key.variant, key.grey);
     }
-    m_textures.emplace(key, Entry{tex, 0});
+    m_textures.emplace(key, Entry{tex, 0, m_frame});
     return tex;
   }
   // Glyph page: created once, refreshed when the atlas added glyphs to it.
@@ -87,7 +93,7 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
       SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
       SDL_UpdateTexture(tex, nullptr, page->pixels, page->pitch);
     }
-    m_textures.emplace(key, Entry{tex, version});
+    m_textures.emplace(key, Entry{tex, version, m_frame});
     return tex;
   }
   if (it->second.version != version && it->second.texture) {
@@ -101,6 +107,18 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
   auto byte = [](float f) {
     return static_cast<Uint8>(std::lround((f < 0.f ? 0.f : f > 1.f ? 1.f : f) * 255.f));
   };
+  ++m_frame;
+  if (m_target) {
+    SDL_RenderFlush(m_renderer);
+    SDL_FillRect(m_target, nullptr,
+                 SDL_MapRGBA(m_target->format, byte(clear.r), byte(clear.g), byte(clear.b), byte(clear.a)));
+    for (const DrawCommand& cmd : list.Commands()) {
+      if (cmd.indexCount > 0) RenderDirect(list, cmd);
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    DropUnused();
+    return;
+  }
   SDL_RenderSetClipRect(m_renderer, nullptr);
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m_renderer, byte(clear.r), byte(clear.g), byte(clear.b), byte(clear.a));
@@ -133,6 +151,29 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
     SDL_RenderGeometry(m_renderer, tex, vertices, vertexCount, indices + cmd.firstIndex, cmd.indexCount);
   }
   SDL_RenderSetClipRect(m_renderer, nullptr);
+  DropUnused();
+}
+
+void SdlRenderer::DropUnused() {
+  if (m_frame % 64 != 0) return;
+  for (auto it = m_textures.begin(); it != m_textures.end();) {
+    if (m_frame - it->second.lastUsed > kUnusedFrames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = m_textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+SDL_Surface* SdlRenderer::PixelsFor(const TextureKey& key) {
+  if (key.kind == TextureKind::Sprite)
+    return Sprites::Surface(*static_cast<const Sprite*>(key.source), key.variant, key.grey);
+  if (key.kind == TextureKind::GlyphPage) {
+    const auto* atlas = static_cast<const GlyphAtlas*>(key.source);
+    return key.variant < atlas->PageCount() ? atlas->Page(key.variant) : nullptr;
+  }
+  return nullptr;
 }
 
 namespace {
@@ -179,6 +220,65 @@ void SdlRenderer::RenderSplit(SDL_Texture* tex, const SDL_Vertex* vertices, cons
     Split(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texSize, 0, m_split);
   }
   SDL_RenderGeometry(m_renderer, tex, m_split.data(), static_cast<int>(m_split.size()), nullptr, 0);
+}
+
+void SdlRenderer::RenderDirect(const DrawList& list, const DrawCommand& cmd) {
+  SoftBlit::Clip clip{0, 0, m_target->w, m_target->h};
+  SDL_Rect sdlClip{0, 0, m_target->w, m_target->h};
+  if (cmd.clipped) {
+    sdlClip = SDL_Rect{static_cast<int>(std::floor(cmd.clip.x)), static_cast<int>(std::floor(cmd.clip.y)),
+                       static_cast<int>(std::ceil(cmd.clip.width)), static_cast<int>(std::ceil(cmd.clip.height))};
+    if (sdlClip.w <= 0 || sdlClip.h <= 0) return;
+    clip = SoftBlit::Clip{sdlClip.x, sdlClip.y, sdlClip.x + sdlClip.w, sdlClip.y + sdlClip.h};
+  }
+  SDL_Surface* pixels = PixelsFor(cmd.texture);
+  if (cmd.texture.kind != TextureKind::None && !pixels) return;
+  if (pixels && pixels->format->format != SDL_PIXELFORMAT_ARGB8888) pixels = nullptr;
+  const bool textured = cmd.texture.kind != TextureKind::None;
+  const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
+  const DrawVertex* corners = list.Vertices().data();
+  const int* indices = list.Indices().data() + cmd.firstIndex;
+  // Quads that are not upright rectangles go to SDL's triangle filler, in order.
+  m_split.clear();
+  auto flushTriangles = [&] {
+    if (m_split.empty()) return;
+    SDL_Texture* tex = textured ? TextureFor(cmd.texture) : nullptr;
+    if (!textured || tex) {
+      SDL_RenderSetClipRect(m_renderer, cmd.clipped ? &sdlClip : nullptr);
+      SDL_RenderGeometry(m_renderer, tex, m_split.data(), static_cast<int>(m_split.size()), nullptr, 0);
+      SDL_RenderFlush(m_renderer);
+    }
+    m_split.clear();
+  };
+  float texSize = 0.f;
+  if (pixels) texSize = static_cast<float>(pixels->w > pixels->h ? pixels->w : pixels->h);
+  for (int i = 0; i + 2 < cmd.indexCount;) {
+    const int b = indices[i];
+    const bool quad = i + 5 < cmd.indexCount && indices[i + 1] == b + 1 && indices[i + 2] == b + 2 &&
+                      indices[i + 3] == b && indices[i + 4] == b + 2 && indices[i + 5] == b + 3;
+    SoftBlit::Rect rect;
+    if (quad && (pixels || !textured) && SoftBlit::AsRect(corners + b, rect)) {
+      flushTriangles();
+      SoftBlit::Draw(m_target, clip, rect, pixels);
+      i += 6;
+      continue;
+    }
+    const int count = quad ? 6 : 3;
+    for (int t = 0; t + 2 < count; t += 3) {
+      const SDL_Vertex* v0 = vertices + indices[i + t];
+      const SDL_Vertex* v1 = vertices + indices[i + t + 1];
+      const SDL_Vertex* v2 = vertices + indices[i + t + 2];
+      if (textured) {
+        Split(*v0, *v1, *v2, texSize > 0.f ? texSize : 4096.f, 0, m_split);
+      } else {
+        m_split.push_back(*v0);
+        m_split.push_back(*v1);
+        m_split.push_back(*v2);
+      }
+    }
+    i += count;
+  }
+  flushTriangles();
 }
 
 void SdlRenderer::Present() {

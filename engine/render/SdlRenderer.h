@@ -1,7 +1,11 @@
 // SdlRenderer: draws a DrawList with an SDL_Renderer (the window's, or a software
 // renderer on a surface for screenshots). It owns the textures it makes from sprite
 // surfaces and glyph pages, keyed like the draw list refers to them; glyph pages are
-// uploaded again when their version changes. Lives as long as its SDL renderer.
+// uploaded again when their version changes. A sprite's pixels are dropped from the
+// sprite cache once a window's renderer has them as a texture, and textures that no
+// frame has drawn for a while are destroyed. On a 32-bit ARGB surface, upright quads
+// are drawn straight from the sprite's or page's own pixels (SoftBlit); only the rest
+// become textures and triangles. Lives as long as its SDL renderer.
 #pragma once
 #include <memory>
 #include <unordered_map>
@@ -36,6 +40,10 @@ class SdlRenderer {
  private:
   explicit SdlRenderer(SDL_Renderer* renderer);  // out of line: SDL_Vertex is incomplete here
   SDL_Texture* TextureFor(const TextureKey& key);
+  // The CPU pixels behind a key (sprite cache or glyph page); null when there are none.
+  static SDL_Surface* PixelsFor(const TextureKey& key);
+  void RenderDirect(const DrawList& list, const DrawCommand& cmd);
+  void DropUnused();
   void RenderSplit(SDL_Texture* tex, const SDL_Vertex* vertices, const int* indices, int count,
                    float texSize);
 
@@ -45,9 +53,14 @@ class SdlRenderer {
   struct Entry {
     SDL_Texture* texture = nullptr;
     unsigned version = 0;
+    unsigned lastUsed = 0;
   };
+  // A texture no frame has drawn for this many frames is destroyed (made again when needed).
+  static constexpr unsigned kUnusedFrames = 600;
   SDL_Renderer* m_renderer;
   bool m_software = false;
+  SDL_Surface* m_target = nullptr;  // set when quads are drawn straight into the surface
+  unsigned m_frame = 0;
   std::vector<SDL_Vertex> m_split;
   std::unordered_map<TextureKey, Entry, KeyHash> m_textures;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -47,10 +48,21 @@ struct SurfaceKeyHash {
   }
 };
 
+struct CachedSurface {
+  SurfacePtr surface;
+  std::uint64_t lastUse = 0;
+};
+
+std::size_t SurfaceBytes(const SDL_Surface* s) {
+  return s ? static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h) : 0u;
+}
+
 struct SpriteCacheState {
   std::map<std::string, Atlas, std::less<>> atlases;
   std::set<std::string, std::less<>> reported;
-  std::unordered_map<SurfaceKey, SurfacePtr, SurfaceKeyHash> surfaces;
+  std::unordered_map<SurfaceKey, CachedSurface, SurfaceKeyHash> surfaces;
+  std::size_t bytes = 0;
+  std::uint64_t uses = 0;
   std::unordered_map<const Sprite*, std::string> svgText;
 };
 
@@ -272,7 +284,10 @@ int Sprites::BucketFor(const Sprite& sprite, float pixelScale) {
 SDL_Surface* Sprites::Surface(const Sprite& sprite, int bucket, bool grey) {
   SpriteCacheState& s = SpriteCache();
   SurfaceKey key{&sprite, bucket, grey};
-  if (auto it = s.surfaces.find(key); it != s.surfaces.end()) return it->second.get();
+  if (auto it = s.surfaces.find(key); it != s.surfaces.end()) {
+    it->second.lastUse = ++s.uses;
+    return it->second.surface.get();
+  }
   SDL_Surface* surface = nullptr;
   if (grey) {
     SDL_Surface* colour = Surface(sprite, bucket, false);
@@ -294,13 +309,36 @@ SDL_Surface* Sprites::Surface(const Sprite& sprite, int bucket, bool grey) {
   if (!surface)
     ReportOnce("sprite \"" + sprite.atlas + "/" + sprite.name +
                "\" could not be rasterised: " + IMG_GetError());
-  s.surfaces.emplace(key, SurfacePtr(surface));
+  // Over the budget, the least recently used pixels go first (never the new ones).
+  const std::size_t size = SurfaceBytes(surface);
+  while (s.bytes + size > Sprites::CACHE_BUDGET && !s.surfaces.empty()) {
+    auto oldest = s.surfaces.begin();
+    for (auto it = s.surfaces.begin(); it != s.surfaces.end(); ++it)
+      if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+    s.bytes -= SurfaceBytes(oldest->second.surface.get());
+    s.surfaces.erase(oldest);
+  }
+  s.bytes += size;
+  s.surfaces.emplace(key, CachedSurface{SurfacePtr(surface), ++s.uses});
   return surface;
+}
+
+void Sprites::Release(const Sprite& sprite, int bucket, bool grey) {
+  SpriteCacheState& s = SpriteCache();
+  auto it = s.surfaces.find(SurfaceKey{&sprite, bucket, grey});
+  if (it == s.surfaces.end()) return;
+  s.bytes -= SurfaceBytes(it->second.surface.get());
+  s.surfaces.erase(it);
+}
+
+std::size_t Sprites::CachedBytes() {
+  return SpriteCache().bytes;
 }
 
 void Sprites::Clear() {
   SpriteCacheState& s = SpriteCache();
   s.surfaces.clear();
+  s.bytes = 0;
   s.svgText.clear();
   s.atlases.clear();
   s.reported.clear();

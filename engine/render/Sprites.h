@@ -8,8 +8,11 @@
 //
 // Pixels: an SVG sprite is rasterised at the size it is drawn, in size buckets of a
 // quarter octave (so a sprite shown at many sizes makes few textures); a PNG always
-// has its own pixels. Rasterised surfaces (and their grey variants) are cached.
+// has its own pixels. Rasterised surfaces (and their grey variants) are cached up to a
+// budget of bytes, the least recently used dropped first; a renderer that has made a
+// texture of one releases it.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -41,7 +44,13 @@ class Sprites {
   static int BucketFor(const Sprite& sprite, float pixelScale);
   static float BucketScale(int bucket);
   // The sprite's pixels for a bucket (grey: as luminance); null when it cannot be read.
+  // The pointer stays valid until the next call to Surface, Release or Clear.
   static SDL_Surface* Surface(const Sprite& sprite, int bucket, bool grey);
+  // Drops the cached pixels of one bucket (made again when asked for).
+  static void Release(const Sprite& sprite, int bucket, bool grey);
+  // Bytes of pixels held in the cache.
+  static std::size_t CachedBytes();
+  static constexpr std::size_t CACHE_BUDGET = 48u << 20;
 
   // Drops every atlas and surface (tests that change content, shutdown).
   static void Clear();
