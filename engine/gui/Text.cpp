@@ -255,7 +255,6 @@ void Text::Draw(DrawContext& ctx) {
   if (base.a <= 0.f) return;
   const float k = ctx.PixelScale(Rect());
   if (k <= 0.f) return;
-  const float page = static_cast<float>(GlyphAtlas::PAGE_SIZE);
   // Characters of one size share an atlas; remember the last one looked up.
   float lastSize = -1.f;
   bool lastBold = false;
@@ -276,6 +275,7 @@ void Text::Draw(DrawContext& ctx) {
     float x0 = c.position.x + g.offset.x / pxPerUnit;
     float yTop = c.position.y - g.offset.y / pxPerUnit;
     RectF local(x0, yTop - g.uv.height / pxPerUnit, g.uv.width / pxPerUnit, g.uv.height / pxPerUnit);
+    const float page = static_cast<float>(atlas->Pages().Size(g.page));
     RectF uv(g.uv.x / page, g.uv.y / page, g.uv.width / page, g.uv.height / page);
     Color col = base;
     if (c.tagged) {
@@ -285,7 +285,7 @@ void Text::Draw(DrawContext& ctx) {
         col = Color(l, l, l, col.a);
       }
     }
-    TextureKey key{TextureKind::GlyphPage, false, g.page, atlas};
+    TextureKey key{TextureKind::GlyphPage, false, g.page, &atlas->Pages()};
     EmitQuad(ctx, local, uv, col, key);
   }
   for (const TextDecoration& d : m_mesh.decorations) {

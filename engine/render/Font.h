@@ -1,8 +1,10 @@
 // Font: a TrueType face from content/Fonts/<Name>.ttf through SDL2_ttf.
 // Layout works in UI units from metrics read once at a large size (so they scale
 // linearly); drawing uses a GlyphAtlas per pixel size, which rasterises each glyph
-// on first use into shared 1024 x 1024 pages (CPU surfaces; renderers upload a page
-// again when its version changes). Fonts live until Font::ClearAll (shutdown).
+// on first use. The glyphs of every font and size share one set of pages (CPU
+// surfaces; renderers upload a page again when its version changes): the first page is
+// small and later ones larger, so a screen with a few labels in many sizes holds a
+// few hundred kilobytes, not a large page per size. Fonts live until Font::ClearAll.
 // No renderer is needed for layout: tests measure text without drawing it.
 #pragma once
 #include <array>
@@ -25,19 +27,29 @@ struct GlyphInfo {
   Vector2 offset;  // top-left of the bitmap from the pen position on the baseline (pixels, y down)
 };
 
-class GlyphAtlas {
+// The pages every glyph is packed into (shelves, left to right). Page n is
+// FIRST_PAGE_SIZE << n pixels square, up to MAX_PAGE_SIZE; a page never changes size,
+// so texture coordinates stay valid as glyphs are added.
+class GlyphPages {
  public:
-  GlyphAtlas(TTF_Font* font, int pixelSize);
-  ~GlyphAtlas();
-  GlyphAtlas(const GlyphAtlas&) = delete;
-  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+  GlyphPages() = default;
+  ~GlyphPages();
+  GlyphPages(const GlyphPages&) = delete;
+  GlyphPages& operator=(const GlyphPages&) = delete;
 
-  int PixelSize() const { return m_pixelSize; }
-  const GlyphInfo& Glyph(char32_t ch);
-  int PageCount() const { return static_cast<int>(m_pages.size()); }
+  static constexpr int FIRST_PAGE_SIZE = 256;
+  static constexpr int MAX_PAGE_SIZE = 1024;
+
+  // A free w x h box (false when the glyph is larger than the largest page).
+  bool Place(int w, int h, int& page, int& x, int& y);
+  int Count() const { return static_cast<int>(m_pages.size()); }
   SDL_Surface* Page(int index) const { return m_pages[static_cast<std::size_t>(index)].surface; }
-  unsigned PageVersion(int index) const { return m_pages[static_cast<std::size_t>(index)].version; }
-  static constexpr int PAGE_SIZE = 1024;
+  int Size(int index) const;
+  unsigned Version(int index) const { return m_pages[static_cast<std::size_t>(index)].version; }
+  // Marks a page as changed (a renderer uploads it again).
+  void Touch(int index);
+  // Drops every page (the glyphs that pointed into them must be gone).
+  void Clear();
 
  private:
   struct PageData {
@@ -45,15 +57,28 @@ class GlyphAtlas {
     unsigned version = 0;
     int shelfY = 0, shelfH = 0, cursorX = 0;
   };
-  bool Place(int w, int h, int& page, int& x, int& y);
+  bool Fits(PageData& p, int size, int w, int h, int& x, int& y);
+  std::vector<PageData> m_pages;
+};
 
+class GlyphAtlas {
+ public:
+  GlyphAtlas(TTF_Font* font, int pixelSize, GlyphPages& pages);
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+  int PixelSize() const { return m_pixelSize; }
+  const GlyphInfo& Glyph(char32_t ch);
+  GlyphPages& Pages() const { return m_pages; }
+
+ private:
   TTF_Font* m_font;
   int m_pixelSize;
   int m_ascent;
+  GlyphPages& m_pages;
   std::array<GlyphInfo, 128> m_ascii{};
   std::array<bool, 128> m_asciiReady{};
   std::unordered_map<char32_t, GlyphInfo> m_other;
-  std::vector<PageData> m_pages;
 };
 
 class Font {
@@ -64,6 +89,8 @@ class Font {
   static Font* Default();
   static constexpr const char* DEFAULT_NAME = "Quicksand-Medium";
   static void ClearAll();
+  // The pages shared by every font's glyphs.
+  static GlyphPages& SharedPages();
 
   ~Font();
   const std::string& Name() const { return m_name; }

@@ -80,11 +80,20 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
     m_textures.emplace(key, Entry{tex, 0, m_frame});
     return tex;
   }
-  // Glyph page: created once, refreshed when the atlas added glyphs to it.
-  auto* atlas = static_cast<GlyphAtlas*>(const_cast<void*>(key.source));
-  if (key.variant >= atlas->PageCount()) return nullptr;
-  SDL_Surface* page = atlas->Page(key.variant);
-  unsigned version = atlas->PageVersion(key.variant);
+  // Glyph page: created once, refreshed when glyphs were added to it.
+  auto* pages = static_cast<GlyphPages*>(const_cast<void*>(key.source));
+  if (key.variant >= pages->Count()) return nullptr;
+  SDL_Surface* page = pages->Page(key.variant);
+  const unsigned version = pages->Version(key.variant);
+  if (it != m_textures.end() && it->second.version != version && it->second.texture) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(it->second.texture, nullptr, nullptr, &tw, &th);
+    if (tw != page->w || th != page->h) {  // the pages were cleared and made again
+      SDL_DestroyTexture(it->second.texture);
+      m_textures.erase(it);
+      it = m_textures.end();
+    }
+  }
   if (it == m_textures.end()) {
     SDL_Texture* tex =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page->w, page->h);
@@ -170,8 +179,8 @@ SDL_Surface* SdlRenderer::PixelsFor(const TextureKey& key) {
   if (key.kind == TextureKind::Sprite)
     return Sprites::Surface(*static_cast<const Sprite*>(key.source), key.variant, key.grey);
   if (key.kind == TextureKind::GlyphPage) {
-    const auto* atlas = static_cast<const GlyphAtlas*>(key.source);
-    return key.variant < atlas->PageCount() ? atlas->Page(key.variant) : nullptr;
+    const auto* pages = static_cast<const GlyphPages*>(key.source);
+    return key.variant < pages->Count() ? pages->Page(key.variant) : nullptr;
   }
   return nullptr;
 }
@@ -233,7 +242,9 @@ void SdlRenderer::RenderDirect(const DrawList& list, const DrawCommand& cmd) {
   }
   SDL_Surface* pixels = PixelsFor(cmd.texture);
   if (cmd.texture.kind != TextureKind::None && !pixels) return;
-  if (pixels && pixels->format->format != SDL_PIXELFORMAT_ARGB8888) pixels = nullptr;
+  if (pixels && pixels->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+      pixels->format->format != SDL_PIXELFORMAT_ABGR8888)
+    pixels = nullptr;
   const bool textured = cmd.texture.kind != TextureKind::None;
   const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
   const DrawVertex* corners = list.Vertices().data();

@@ -79,6 +79,44 @@ inline void Span(float lo, float hi, int limit0, int limit1, int& first, int& en
   end = std::min(limit1, static_cast<int>(std::ceil(hi - 0.5f)));
 }
 
+// The rows of a textured rectangle; Swapped reads ABGR texels (red in the low byte).
+template <bool Swapped>
+void TexturedRows(SDL_Surface* target, const SDL_Surface* texture, const int* col, int width, int xFirst,
+                  int yFirst, int yEnd, double vAt0, double vScale, const Rect& rect) {
+  const Uint32 mr = rect.r, mg = rect.g, mb = rect.b, ma = rect.a;
+  const int th = texture->h;
+  auto* base = static_cast<Uint8*>(target->pixels);
+  const auto* texBase = static_cast<const Uint8*>(texture->pixels);
+  const bool plain = mr == 255 && mg == 255 && mb == 255 && ma == 255;
+  auto argb = [](Uint32 t) {
+    return Swapped ? (t & 0xFF00FF00u) | ((t >> 16) & 0xFFu) | ((t & 0xFFu) << 16) : t;
+  };
+  for (int y = yFirst; y < yEnd; ++y) {
+    const int ty = std::clamp(static_cast<int>(std::floor(vAt0 + (y - yFirst) * vScale)), 0, th - 1);
+    const auto* src = reinterpret_cast<const Uint32*>(texBase + ty * texture->pitch);
+    Uint32* row = reinterpret_cast<Uint32*>(base + y * target->pitch) + xFirst;
+    if (plain) {
+      for (int i = 0; i < width; ++i) {
+        const Uint32 t = argb(src[col[i]]);
+        const Uint32 sa = t >> 24;
+        if (sa == 255) {
+          row[i] = t;
+        } else if (sa != 0) {
+          row[i] = Over(row[i], (t >> 16) & 255, (t >> 8) & 255, t & 255, sa);
+        }
+      }
+      continue;
+    }
+    for (int i = 0; i < width; ++i) {
+      const Uint32 t = argb(src[col[i]]);
+      if ((t >> 24) == 0) continue;
+      const Uint32 sa = (t >> 24) * ma / 255;
+      if (sa == 0) continue;
+      row[i] = Over(row[i], ((t >> 16) & 255) * mr / 255, ((t >> 8) & 255) * mg / 255, (t & 255) * mb / 255, sa);
+    }
+  }
+}
+
 }  // namespace
 
 void Draw(SDL_Surface* target, const Clip& clip, const Rect& rect, const SDL_Surface* texture) {
@@ -114,31 +152,10 @@ void Draw(SDL_Surface* target, const Clip& clip, const Rect& rect, const SDL_Sur
   for (int i = 0; i < width; ++i)
     columns[static_cast<std::size_t>(i)] = std::clamp(static_cast<int>(std::floor(uAt0 + i * uScale)), 0, tw - 1);
   const int* col = columns.data();
-  const auto* texBase = static_cast<const Uint8*>(texture->pixels);
-  const bool plain = mr == 255 && mg == 255 && mb == 255 && ma == 255;
-  for (int y = yFirst; y < yEnd; ++y) {
-    const int ty = std::clamp(static_cast<int>(std::floor(vAt0 + (y - yFirst) * vScale)), 0, th - 1);
-    const auto* src = reinterpret_cast<const Uint32*>(texBase + ty * texture->pitch);
-    Uint32* row = reinterpret_cast<Uint32*>(base + y * target->pitch) + xFirst;
-    if (plain) {
-      for (int i = 0; i < width; ++i) {
-        const Uint32 t = src[col[i]];
-        const Uint32 sa = t >> 24;
-        if (sa == 255) {
-          row[i] = t;
-        } else if (sa != 0) {
-          row[i] = Over(row[i], (t >> 16) & 255, (t >> 8) & 255, t & 255, sa);
-        }
-      }
-      continue;
-    }
-    for (int i = 0; i < width; ++i) {
-      const Uint32 t = src[col[i]];
-      if ((t >> 24) == 0) continue;
-      const Uint32 sa = (t >> 24) * ma / 255;
-      if (sa == 0) continue;
-      row[i] = Over(row[i], ((t >> 16) & 255) * mr / 255, ((t >> 8) & 255) * mg / 255, (t & 255) * mb / 255, sa);
-    }
+  if (texture->format->format == SDL_PIXELFORMAT_ABGR8888) {
+    TexturedRows<true>(target, texture, col, width, xFirst, yFirst, yEnd, vAt0, vScale, rect);
+  } else {
+    TexturedRows<false>(target, texture, col, width, xFirst, yFirst, yEnd, vAt0, vScale, rect);
   }
 }
 

@@ -33,8 +33,8 @@ struct Clip {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// Blends the rectangle into target (ARGB8888) inside clip; texture is an ARGB8888
-// surface, or null for a flat colour.
+// Blends the rectangle into target (ARGB8888) inside clip; texture is an ARGB8888 or
+// ABGR8888 surface, or null for a flat colour.
 void Draw(SDL_Surface* target, const Clip& clip, const Rect& rect, const SDL_Surface* texture);
 
 }  // namespace Engine::SoftBlit

@@ -219,22 +219,27 @@ Atlas& LoadAtlas(std::string_view tag) {
   return atlas;
 }
 
-SDL_Surface* ToArgb(SDL_Surface* src) {
+// 32-bit ARGB or ABGR pixels as drawn; SVG rasters already come as ABGR, and
+// converting a full-screen one would hold two copies for a moment.
+SDL_Surface* ToDrawable(SDL_Surface* src) {
   if (!src) return nullptr;
+  if (src->format->format == SDL_PIXELFORMAT_ARGB8888 || src->format->format == SDL_PIXELFORMAT_ABGR8888)
+    return src;
   SDL_Surface* out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(src);
   return out;
 }
 
 void MakeGrey(SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x) {
       Uint32 p = row[x];
-      Uint32 a = p >> 24, r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+      Uint32 r = (p >> f->Rshift) & 255, g = (p >> f->Gshift) & 255, b = (p >> f->Bshift) & 255;
       Uint32 l = (r * 77 + g * 150 + b * 29) >> 8;
-      row[x] = (a << 24) | (l << 16) | (l << 8) | l;
+      row[x] = (p & f->Amask) | (l << f->Rshift) | (l << f->Gshift) | (l << f->Bshift);
     }
   }
   SDL_UnlockSurface(s);
@@ -301,10 +306,10 @@ SDL_Surface* Sprites::Surface(const Sprite& sprite, int bucket, bool grey) {
     int h = std::max(1, static_cast<int>(std::lround(sprite.size.y * scale)));
     const std::string& text = s.svgText[&sprite];
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    surface = ToArgb(IMG_LoadSizedSVG_RW(rw, w, h));
+    surface = ToDrawable(IMG_LoadSizedSVG_RW(rw, w, h));
     SDL_RWclose(rw);
   } else {
-    surface = ToArgb(IMG_Load(sprite.file.c_str()));
+    surface = ToDrawable(IMG_Load(sprite.file.c_str()));
   }
   if (!surface)
     ReportOnce("sprite \"" + sprite.atlas + "/" + sprite.name +
