@@ -9,29 +9,13 @@
 namespace Engine::SoftBlit {
 
 bool AsRect(const DrawVertex c[4], Rect& out) {
-  const float xa = c[0].x, ya = c[0].y;
-  // The corner across from the first one is the one that differs in both x and y.
-  int across = -1;
-  for (int i = 1; i < 4; ++i) {
-    if (c[i].x != xa && c[i].y != ya) {
-      if (across >= 0) return false;
-      across = i;
-    }
-  }
-  if (across < 0) return false;
-  const float xb = c[across].x, yb = c[across].y;
-  // The other two corners are (xa, yb) and (xb, ya), in either order.
-  bool seenAB = false, seenBA = false;
-  for (int i = 1; i < 4; ++i) {
-    if (i == across) continue;
-    if (c[i].x == xa && c[i].y == yb && !seenAB) {
-      seenAB = true;
-    } else if (c[i].x == xb && c[i].y == ya && !seenBA) {
-      seenBA = true;
-    } else {
-      return false;
-    }
-  }
+  // Drawn as triangles 0-1-2 and 0-2-3, the quad is the rectangle only when corner 2
+  // lies across from corner 0 and corners 1 and 3 are the other two, in either order.
+  const float xa = c[0].x, ya = c[0].y, xb = c[2].x, yb = c[2].y;
+  if (xa == xb || ya == yb) return false;
+  const bool order13 = c[1].x == xb && c[1].y == ya && c[3].x == xa && c[3].y == yb;
+  const bool order31 = c[1].x == xa && c[1].y == yb && c[3].x == xb && c[3].y == ya;
+  if (!order13 && !order31) return false;
   // Texture coordinates follow the axes: u depends on x only, v on y only.
   float u[2] = {0.f, 0.f}, v[2] = {0.f, 0.f};
   bool uSet[2] = {false, false}, vSet[2] = {false, false};

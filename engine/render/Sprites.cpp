@@ -62,6 +62,7 @@ struct SpriteCacheState {
   std::set<std::string, std::less<>> reported;
   std::unordered_map<SurfaceKey, CachedSurface, SurfaceKeyHash> surfaces;
   std::size_t bytes = 0;
+  std::size_t budget = 48u << 20;
   std::uint64_t uses = 0;
   std::unordered_map<const Sprite*, std::string> svgText;
 };
@@ -316,7 +317,7 @@ SDL_Surface* Sprites::Surface(const Sprite& sprite, int bucket, bool grey) {
                "\" could not be rasterised: " + IMG_GetError());
   // Over the budget, the least recently used pixels go first (never the new ones).
   const std::size_t size = SurfaceBytes(surface);
-  while (s.bytes + size > Sprites::CACHE_BUDGET && !s.surfaces.empty()) {
+  while (s.bytes + size > s.budget && !s.surfaces.empty()) {
     auto oldest = s.surfaces.begin();
     for (auto it = s.surfaces.begin(); it != s.surfaces.end(); ++it)
       if (it->second.lastUse < oldest->second.lastUse) oldest = it;
@@ -338,6 +339,10 @@ void Sprites::Release(const Sprite& sprite, int bucket, bool grey) {
 
 std::size_t Sprites::CachedBytes() {
   return SpriteCache().bytes;
+}
+
+void Sprites::SetCacheBudget(std::size_t bytes) {
+  SpriteCache().budget = bytes;
 }
 
 void Sprites::Clear() {

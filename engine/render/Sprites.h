@@ -50,7 +50,8 @@ class Sprites {
   static void Release(const Sprite& sprite, int bucket, bool grey);
   // Bytes of pixels held in the cache.
   static std::size_t CachedBytes();
-  static constexpr std::size_t CACHE_BUDGET = 48u << 20;
+  // The most bytes of pixels the cache keeps (48 MB unless set).
+  static void SetCacheBudget(std::size_t bytes);
 
   // Drops every atlas and surface (tests that change content, shutdown).
   static void Clear();
