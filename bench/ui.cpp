@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
@@ -137,6 +138,43 @@ BENCHMARK_F(UiBench, FrameWithAMovingNode)(benchmark::State& state) {
     UiSystem::BuildDrawList();
   });
 }
+
+// The layout pass alone over N vertical groups nested four deep, added deepest first
+// (the order that makes a naive ordering quadratic): time per controller must stay
+// flat as N grows.
+void BM_LayoutControllers(benchmark::State& state) {
+  Log::SetStderr(false);
+  AppConfig config;
+  config.headless = true;
+  App::Init(config);
+  Resources::SetContentRoot(Resources::FindDefaultContentRoot());
+  Screen::SetSize(1080, 1920);
+  SceneObject* root = SceneObject::Create("UI");
+  root->AddComponent<Canvas>();
+  const int chains = static_cast<int>(state.range(0)) / 4;
+  std::vector<SceneObject*> levels[4];
+  for (int c = 0; c < chains; ++c) {
+    SceneObject* parent = root;
+    for (int d = 0; d < 4; ++d) {
+      parent = SceneObject::Create("Group", parent);
+      parent->Rect().SetSizeDelta({100, 100});
+      levels[d].push_back(parent);
+    }
+  }
+  for (int d = 3; d >= 0; --d)
+    for (SceneObject* o : levels[d]) o->AddComponent<VerticalLayoutGroup>();
+  for (int i = 0; i < 3; ++i) UiSystem::RunLayout();
+  std::int64_t passes = 0;
+  for (auto _ : state) {
+    UiSystem::RunLayout();
+    ++passes;
+  }
+  state.counters["time_per_controller"] = benchmark::Counter(
+      static_cast<double>(passes) * static_cast<double>(chains * 4),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  App::Shutdown();
+}
+BENCHMARK(BM_LayoutControllers)->Arg(400)->Arg(1600)->Arg(6400)->ArgNames({"controllers"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -35,7 +35,15 @@ struct UiState {
   std::vector<Canvas*> canvases;
   std::vector<Canvas*> layers;
   std::vector<LayoutController*> controllers;
-  std::vector<std::pair<int, LayoutController*>> ordered;
+  struct Ordered {
+    int depth;
+    int registered;  // position in controllers: keeps the order of equals fixed
+    LayoutController* controller;
+  };
+  std::vector<Ordered> ordered;
+  // Controllers that went away while a layout pass ran (rare; usually empty).
+  int layoutPasses = 0;
+  std::vector<LayoutController*> removedInPass;
   DrawList drawList;
   std::unique_ptr<SdlRenderer> windowRenderer;
   Color clear{0.17f, 0.11f, 0.42f, 1.f};
@@ -292,8 +300,10 @@ void UiSystem::RegisterLayoutController(LayoutController* controller) {
 }
 
 void UiSystem::UnregisterLayoutController(LayoutController* controller) {
-  auto& v = UiRegistry().controllers;
+  UiState& s = UiRegistry();
+  auto& v = s.controllers;
   v.erase(std::remove(v.begin(), v.end(), controller), v.end());
+  if (s.layoutPasses > 0) s.removedInPass.push_back(controller);
 }
 
 const std::vector<Canvas*>& UiSystem::Layers() {
@@ -307,16 +317,24 @@ void UiSystem::RunLayout() {
     if (c->IsActiveAndEnabled()) c->UpdateRootRect();
   }
   // Parents before children; a controller may enable or disable others meanwhile,
-  // so work on a snapshot of (depth, controller).
+  // so work on a snapshot of (depth, registration, controller). Sorted in n log n
+  // whatever the order controllers registered in (children often register first).
   s.ordered.clear();
-  for (LayoutController* lc : s.controllers) s.ordered.emplace_back(Depth(lc->Owner()), lc);
-  InsertionSort(s.ordered, [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < s.controllers.size(); ++i)
+    s.ordered.push_back({Depth(s.controllers[i]->Owner()), static_cast<int>(i), s.controllers[i]});
+  std::sort(s.ordered.begin(), s.ordered.end(), [](const UiState::Ordered& a, const UiState::Ordered& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.registered < b.registered;
+  });
+  if (s.layoutPasses++ == 0) s.removedInPass.clear();
   for (std::size_t i = 0; i < s.ordered.size(); ++i) {
-    LayoutController* lc = s.ordered[i].second;
-    // Skip one disabled by an earlier controller in this pass.
-    if (std::find(s.controllers.begin(), s.controllers.end(), lc) == s.controllers.end()) continue;
+    LayoutController* lc = s.ordered[i].controller;
+    // Skip one disabled or destroyed by an earlier controller in this pass.
+    if (!s.removedInPass.empty() &&
+        std::find(s.removedInPass.begin(), s.removedInPass.end(), lc) != s.removedInPass.end())
+      continue;
     if (lc->IsActiveAndEnabled()) lc->DoLayout();
   }
+  if (--s.layoutPasses == 0) s.removedInPass.clear();
 }
 
 DrawList& UiSystem::BuildDrawList() {

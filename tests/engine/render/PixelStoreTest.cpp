@@ -20,23 +20,23 @@
 namespace {
 using namespace Engine;
 
-struct Box {
+struct PlacedBox {
   int page, x, y, w, h;
 };
 
 TEST(GlyphPages, PackWithoutOverlapIntoPagesThatGrow) {
   GlyphPages pages;
-  std::vector<Box> boxes;
+  std::vector<PlacedBox> boxes;
   // Glyph-like boxes of many sizes, then one larger than the first page.
   for (int i = 0; i < 400; ++i) {
-    Box b{0, 0, 0, 8 + (i * 7) % 40, 10 + (i * 13) % 50};
+    PlacedBox b{0, 0, 0, 8 + (i * 7) % 40, 10 + (i * 13) % 50};
     ASSERT_TRUE(pages.Place(b.w, b.h, b.page, b.x, b.y));
     boxes.push_back(b);
   }
-  Box big{0, 0, 0, 600, 300};
+  PlacedBox big{0, 0, 0, 600, 300};
   ASSERT_TRUE(pages.Place(big.w, big.h, big.page, big.x, big.y));
   boxes.push_back(big);
-  Box tooBig{};
+  PlacedBox tooBig{};
   EXPECT_FALSE(pages.Place(GlyphPages::MAX_PAGE_SIZE + 1, 4, tooBig.page, tooBig.x, tooBig.y));
 
   EXPECT_EQ(pages.Size(0), GlyphPages::FIRST_PAGE_SIZE);
@@ -47,14 +47,14 @@ TEST(GlyphPages, PackWithoutOverlapIntoPagesThatGrow) {
     }
   }
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const Box& a = boxes[i];
+    const PlacedBox& a = boxes[i];
     SCOPED_TRACE("box " + std::to_string(i));
     ASSERT_LT(a.page, pages.Count());
     EXPECT_EQ(pages.Page(a.page)->w, pages.Size(a.page));
     EXPECT_LE(a.x + a.w, pages.Size(a.page));
     EXPECT_LE(a.y + a.h, pages.Size(a.page));
     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const Box& b = boxes[j];
+      const PlacedBox& b = boxes[j];
       const bool apart = a.page != b.page || a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y ||
                          b.y + b.h <= a.y;
       ASSERT_TRUE(apart) << "overlaps box " << j;

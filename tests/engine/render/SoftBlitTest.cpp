@@ -86,7 +86,7 @@ SoftBlit::Rect RectOf(float x0, float y0, float x1, float y1, float u0, float v0
   return rect;
 }
 
-struct Case {
+struct BlitCase {
   const char* name;
   float x0, y0, x1, y1;  // the corners' box; the first corner is (x0, y0)
   float u0, v0, u1, v1;  // texture coordinates at (x0, y0) and (x1, y1)
@@ -99,7 +99,7 @@ struct Case {
 // On whole pixels and whole scales both ways pick the same pixels and texels, so the
 // pictures must agree up to blending rounding.
 TEST(SoftBlit, DrawsWholePixelQuadsAsSdlsTrianglesDo) {
-  const Case cases[] = {
+  const BlitCase cases[] = {
       {"flat opaque", 3.f, 4.f, 30.f, 20.f, 0, 0, 1, 1, {200, 40, 10, 255}, false, false, true},
       {"flat translucent", 10.f, 10.f, 40.f, 44.f, 0, 0, 1, 1, {20, 200, 90, 100}, false, false, false},
       {"texture at its size", 8.f, 8.f, 16.f, 16.f, 0, 0, 1, 1, {255, 255, 255, 255}, true, false, true},
@@ -112,7 +112,7 @@ TEST(SoftBlit, DrawsWholePixelQuadsAsSdlsTrianglesDo) {
   SurfaceHolder texture(Texture(SDL_PIXELFORMAT_ARGB8888));
   SurfaceHolder swapped(Texture(SDL_PIXELFORMAT_ABGR8888));
   const SDL_Rect clip{6, 9, 25, 17};
-  for (const Case& c : cases) {
+  for (const BlitCase& c : cases) {
     SCOPED_TRACE(c.name);
     DrawVertex corners[4] = {V(c.x0, c.y0, c.u0, c.v0, c.color), V(c.x1, c.y0, c.u1, c.v0, c.color),
                              V(c.x1, c.y1, c.u1, c.v1, c.color), V(c.x0, c.y1, c.u0, c.v1, c.color)};
