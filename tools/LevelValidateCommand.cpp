@@ -2,7 +2,8 @@
 // Every file must parse and pass the content checks, have a solution, and be a puzzle no
 // other file shows; the files of a pack folder must be named 1..N. Prints a summary per
 // pack on stdout and every fault as "FILE: fault" on stderr; exits 1 on any fault.
-// Warnings ("FILE: warning: ...") point at content that works but is risky. With
+// Warnings ("FILE: warning: ...") point at content that works but is risky (an odd
+// stamp, a board too large to start quickly). With
 // --curve SCENE the levels that scene ships are also measured against the difficulty
 // curve in the order the player meets them; a level far off it is a warning.
 #include <algorithm>
@@ -30,6 +31,10 @@ using namespace Tessera::Blocks;
 constexpr int SOLUTION_LIMIT = 10;
 // A level whose search needs more nodes than this is too hard to check and to play.
 constexpr std::int64_t NODE_LIMIT = 5'000'000;
+// Starting a level costs about a microsecond per board cell on a desktop core, several
+// times that on a modest phone; past 32 x 32 cells the start no longer fits in a frame
+// or two there, and the game has not been measured on such boards.
+constexpr int SLOW_START_CELLS = 32 * 32;
 
 struct Range {
   long long lo = 0, hi = 0;
@@ -120,6 +125,11 @@ class Validation {
     const auto levelFaults = LevelChecks::FindFaults(*level);
     for (const auto& f : levelFaults) Fault(file, f);
     if (!levelFaults.empty()) return;
+
+    if (const int cells = level->XCells() * level->YCells(); cells > SLOW_START_CELLS) {
+      Warn(file, "the board has " + std::to_string(cells) + " cells, more than " +
+                     std::to_string(SLOW_START_CELLS) + " (32 x 32): it may start slowly on a phone");
+    }
 
     const std::string key = LevelChecks::PuzzleKey(*level);
     auto [it, added] = m_seen.try_emplace(key, file);

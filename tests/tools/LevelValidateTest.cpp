@@ -98,6 +98,24 @@ TEST_F(LevelValidate, StampsThatAreNotPrintableUtf8AreWarnedAbout) {
   }
 }
 
+// A board past 32 x 32 cells works but starts slowly on a phone.
+TEST_F(LevelValidate, BoardsTooLargeToStartQuicklyAreWarnedAbout) {
+  const struct {
+    int rows, columns;
+    bool warned;
+  } boards[] = {{32, 32, false}, {32, 33, true}};
+  for (const auto& b : boards) {
+    std::string text = "big,0,False," + std::to_string(b.rows) + "," + std::to_string(b.columns);
+    for (int i = 0; i < b.rows * b.columns; ++i) text += ",2";
+    Write("b1/p1/4.txt", text);
+    ToolRun run = Validate();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string warning = m_dir.File("b1/p1/4.txt") + ": warning: the board has " +
+                                std::to_string(b.rows * b.columns) + " cells, more than 1024";
+    EXPECT_EQ(run.err.find(warning) != std::string::npos, b.warned) << run.err;
+  }
+}
+
 TEST_F(LevelValidate, PackFilesMustBeNumberedWithoutGaps) {
   Write("b1/p1/5.txt", "e,0,False,1,3,2,2,2");
   ToolRun run = Validate();
