@@ -10,7 +10,7 @@
 #include "host/StageToPlatform.h"
 #include "play/GameHelper.h"
 #include "play/GameModel.h"
-#include "play/PlayHooks.h"
+#include "play/ChainScreens.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/PuzzleHooks.h"
 #include "rewards/currency/CurrencyModel.h"
@@ -27,14 +27,9 @@ static_assert(GameControl::LIMIT_START == LimitRewardModel::LIMIT_START && GameC
 
 namespace {
 
-bool IsNetTipOpen() {
-  const auto& query = PlayHooks::IsNetTipOpen();
-  return query && query();
-}
-
 Engine::Routine WaitForNetTip(std::int32_t n) {
-  while (IsNetTipOpen()) co_await Engine::NextFrame();
-  if (auto chain = PlayHooks::SettlementChain()) chain(n);
+  while (GameControl::Instance().Screens().IsNetTipOpen()) co_await Engine::NextFrame();
+  GameControl::Instance().OpenSettlementInternal(n);
 }
 
 }  // namespace
@@ -91,15 +86,8 @@ void GameControl::CheckLottery() {
     TryGetLottery();
     return;
   }
-  auto& tip = PlayHooks::OpenNetTip();
-  auto giveUp = [] { GameControl::Instance().m_canGetCash = false; };
-  if (!tip) {
-    // Nobody can offer a retry: the level pays no draw, as if the player closed the tip.
-    Engine::Log::Warning("[GameControl] CheckLottery | offline and no network tip; the level pays no draw");
-    giveUp();
-    return;
-  }
-  tip([] { GameControl::Instance().CheckLottery(); }, giveUp);
+  Screens().OpenNetTip([] { GameControl::Instance().CheckLottery(); },
+                       [] { GameControl::Instance().m_canGetCash = false; });
 }
 
 void GameControl::TryGetLottery() {
@@ -127,11 +115,11 @@ void GameControl::CheckLimit() {
 }
 
 void GameControl::OpenSettlement(std::int32_t n) {
-  if (!IsNetTipOpen()) {
-    if (auto chain = PlayHooks::SettlementChain()) chain(n);
+  StopCoroutine(m_settlement);
+  if (!Screens().IsNetTipOpen()) {
+    OpenSettlementInternal(n);
     return;
   }
-  StopCoroutine(m_settlement);
   m_settlement = StartCoroutine(WaitForNetTip(n));
 }
 

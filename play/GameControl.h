@@ -3,15 +3,20 @@
 // levels, the limited-time count, analytics and attribution events, the daily task
 // count, then the settlement chain once the network tip is gone.
 //
-// Its decisions need no view: the screens after a level are reached through PlayHooks,
-// so tools (the economy simulator) and tests drive OnLevelFinish directly.
+// Its decisions need no view: every screen it opens goes through ChainScreens (the real
+// views unless another implementation is installed), so tools (the economy simulator)
+// and tests drive a whole finished level, chain included, without any view.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "framework/models/BaseControl.h"
+#include "rewards/currency/TaskRewardType.h"
 
 namespace Tessera {
+
+class ChainScreens;
 
 class GameControl : public BaseControl<GameControl> {
  public:
@@ -41,6 +46,30 @@ class GameControl : public BaseControl<GameControl> {
   // Runs the settlement chain for level n once the network tip is closed.
   void OpenSettlement(std::int32_t n);
 
+  // The settlement chain and its steps. Each step either opens its screen and goes on
+  // when that closes, or goes on at once.
+  void OpenSettlementInternal(std::int32_t n);
+  // The limited-time prize, offered once after the challenge was won; then next.
+  void TryOpenLimit(std::function<void()> next);
+  // The level bonus when its rule holds (using up one of today's); then the treasure.
+  void TryOpenBonus(std::int32_t n);
+  // The chests after every time-th new level in cash mode; then the settlement screen
+  // again and the scratch-card check.
+  void TryOpenTreasure(std::int32_t n);
+  // Opens the host's scratch-card scene after the levels its switch names; true when it did.
+  bool TryOpenLottery(std::int32_t n);
+
+  // Back from the settlement screen (bNext: through its next button, with the finished
+  // level's plan) or from the settings dialog: daily tasks, rating prompt, challenge start.
+  void LoadScene(bool bNext, PlanRewardType lastMode, std::int32_t preNumber);
+  // Forgets every view and starts over from the loading scene.
+  static void BackToStart();
+
+  // The screens in use: the installed ones, else the game's real views.
+  ChainScreens& Screens() const;
+  // Installs other screens (a headless driver); null goes back to the real views.
+  void SetScreens(ChainScreens* screens) { m_screens = screens; }
+
   // Makes the level manager report finished levels here.
   static void InstallLevelFinish();
 
@@ -49,6 +78,7 @@ class GameControl : public BaseControl<GameControl> {
 
  private:
   Engine::RoutineHandle m_settlement;
+  ChainScreens* m_screens = nullptr;
 };
 
 }  // namespace Tessera

@@ -124,6 +124,7 @@ bool GameManager::StartLevel(PackInfo* packInfo, const LevelData& levelData) {
     Engine::Log::Error("[GameManager] StartLevel | " + error);
     return false;
   }
+  ++m_levelStarts;
   m_activePackInfo = packInfo;
   m_activeLevelData = &levelData;
   GetLevelSaveData(levelData);
@@ -185,8 +186,11 @@ void GameManager::ActiveLevelComplete() {
   SetLevelComplete(*m_activeLevelData);
   levelSaveDatas.erase(m_activeLevelData->Id());
   PlaySound("level-completed");
+  const std::uint64_t starts = m_levelStarts;
   PuzzleHooks::LevelFinish();
-  Send(GameEventManager::ActiveLevelCompleted);
+  // Level play may start the next level from inside the hook (a run that takes every
+  // choice at once): that level is the active one now, and it is not complete.
+  if (m_levelStarts == starts) Send(GameEventManager::ActiveLevelCompleted);
 }
 
 void GameManager::SetLevelComplete(const LevelData& levelData) {

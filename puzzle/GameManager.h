@@ -118,6 +118,7 @@ class GameManager : public SingletonComponent<GameManager>, public ISaveable {
   PackInfo* m_activePackInfo = nullptr;
   const LevelData* m_activeLevelData = nullptr;
   std::shared_ptr<LevelSaveData> m_activeLevelSaveData;
+  std::uint64_t m_levelStarts = 0;  // levels started so far; tells a start inside the finish hook
   std::int32_t m_numLevelsTillAd = 0;
   double m_lastAdTimestamp = 0.0;
 

@@ -26,7 +26,8 @@ class PuzzleHooks {
   // Called by GameManager::StartLevel before "LevelStarted" is sent.
   static void SetOpenGameScreen(Hook hook) { OpenGameScreenSlot() = std::move(hook); }
   // Called by GameManager::ActiveLevelComplete after "level-completed" played and
-  // before "ActiveLevelCompleted" is sent.
+  // before "ActiveLevelCompleted" is sent; a level started from inside the hook is the
+  // active one afterwards, so the event is then not sent.
   static void SetLevelFinish(Hook hook) { LevelFinishSlot() = std::move(hook); }
 
   static void OpenGameScreen() { Call(OpenGameScreenSlot()); }

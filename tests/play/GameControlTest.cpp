@@ -1,9 +1,10 @@
-// What a finished level does, without any screen: progress, recycle, keys, the
-// limited-time count, analytics, attribution events and the daily task count, and the
-// settlement chain started once for the level.
+// What a finished level does, with its screens answered at once: progress, recycle,
+// keys, the limited-time count, analytics, attribution events, the daily task count, the
+// chain of screens in its order, and the way back from the settlement screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,9 @@
 #include "play/GameControl.h"
 #include "play/GameHelper.h"
 #include "play/GameModel.h"
-#include "play/PlayHooks.h"
+#include "play/RecordingScreens.h"
+#include "rewards/settlement/BonusModel.h"
+#include "rewards/treasure/TreasureConfigModel.h"
 #include "rewards/daily/DailyFixture.h"
 #include "support/FakeHost.h"
 
@@ -44,14 +47,14 @@ class GameControlTest : public DailyFixture {
       for (int i = 1; i <= 100; ++i) pack.levelFiles.push_back("Levels/" + pack.packId + "/" + std::to_string(i));
     }
     GameHelper::GetAllLevel(bundles);
-    PlayHooks::SettlementChain() = [this](std::int32_t n) { settled.push_back(n); };
+    Control().SetScreens(&screens);
     Control().m_canGetCash = false;
     Control().lastLevelNumber = 0;
     GameModel::Instance().CashMode = {};
   }
   void TearDown() override {
-    PlayHooks::SettlementChain() = nullptr;
-    PlayHooks::OpenNetTip() = nullptr;
+    Control().SetScreens(nullptr);
+    Engine::Network::SetReachabilityProvider(nullptr, nullptr);
     Analytics::SetSink(nullptr);
     GameHelper::Reset();
     FakeHost::Uninstall();
@@ -74,6 +77,13 @@ class GameControlTest : public DailyFixture {
     return names;
   }
   int DailyCount() { return StateOf(0).completed; }
+  // Levels whose settlement screen opened, in order.
+  std::vector<int> Settled() const {
+    std::vector<int> levels;
+    for (const auto& entry : screens.log)
+      if (entry.rfind("settlement ", 0) == 0) levels.push_back(std::stoi(entry.substr(11)));
+    return levels;
+  }
   void StartChallenge(double secondsAgo) {
     Prefs().SetIsInLimitPhase(true);
     Prefs().SetNewHandTaskStartTime(TimeMgr::Instance().NowTime().AddSeconds(-secondsAgo));
@@ -82,7 +92,7 @@ class GameControlTest : public DailyFixture {
   std::shared_ptr<FakeHost> host;
   std::vector<Blocks::BundleInfo> bundles;
   std::vector<Event> analytics;
-  std::vector<int> settled;
+  RecordingScreens screens;
 };
 
 TEST_F(GameControlTest, ANewLevelMovesProgressOnAndCountsEverything) {
@@ -93,7 +103,7 @@ TEST_F(GameControlTest, ANewLevelMovesProgressOnAndCountsEverything) {
   EXPECT_EQ(analytics, (std::vector<Event>{{"puzzle_level_funnel", "7"}, {"puzzle_level_completed", ""}}));
   EXPECT_EQ(DailyCount(), 1);
   EXPECT_TRUE(AfEvents().empty());
-  EXPECT_EQ(settled, std::vector<int>{7});
+  EXPECT_EQ(Settled(), std::vector<int>{7});
 }
 
 TEST_F(GameControlTest, AReplayInCashModeChangesNoProgressButCountsAnalyticsAndTheDailyTask) {
@@ -109,7 +119,7 @@ TEST_F(GameControlTest, AReplayInCashModeChangesNoProgressButCountsAnalyticsAndT
   EXPECT_EQ(Control().lastLevelNumber, 9);  // later steps tell the replay by it
   EXPECT_EQ(analytics, (std::vector<Event>{{"puzzle_level_funnel", "4"}, {"puzzle_level_completed", ""}}));
   EXPECT_EQ(DailyCount(), 1);
-  EXPECT_EQ(settled, std::vector<int>{4});
+  EXPECT_EQ(Settled(), std::vector<int>{4});
 }
 
 TEST_F(GameControlTest, FinishingTheLastPlayableLevelAddsAPassAndItsNextNumberPlaysTheFirstLevel) {
@@ -158,7 +168,8 @@ TEST_F(GameControlTest, TheTwentiethNewLevelInsideTheHourWinsTheChallenge) {
   EXPECT_EQ(Prefs().LimitLevel(), 0);
   // Once won, a later new level is no failure.
   Finish(22, 22);
-  for (const auto& e : analytics) EXPECT_NE(e.first, "puzzle_limited_completed");
+  const Event failed{"puzzle_limited_completed", "failed"};
+  EXPECT_EQ(std::count(analytics.begin(), analytics.end(), failed), 0);
 }
 
 TEST_F(GameControlTest, TheChallengeFailsAtTheFirstNewLevelAfterTheHour) {
@@ -178,26 +189,39 @@ TEST_F(GameControlTest, TheChallengeFailsAtTheFirstNewLevelAfterTheHour) {
 
 TEST_F(GameControlTest, OfflineTheTipDecidesTheDrawAndTheChainWaitsForTheTip) {
   ControlRoutines::SetHost(Engine::SceneObject::Create("UIMgr")->AddComponent<RoutineHost>());
-  bool tipOpen = false;
-  std::function<void()> retry, giveUp;
-  PlayHooks::OpenNetTip() = [&](std::function<void()> r, std::function<void()> g) {
-    tipOpen = true;
-    retry = std::move(r);
-    giveUp = std::move(g);
-  };
-  PlayHooks::IsNetTipOpen() = [&] { return tipOpen; };
-  Engine::Network::SetReachabilityProvider([](void*) { return false; }, nullptr);
-  Finish(3, 3, TaskRewardType::Point);
-  ASSERT_TRUE(tipOpen);
-  EXPECT_TRUE(Control().m_canGetCash);
-  EXPECT_TRUE(settled.empty());  // not while the tip is open
-  giveUp();
-  tipOpen = false;
-  EXPECT_FALSE(Control().m_canGetCash);
-  Frames(1);
-  EXPECT_EQ(settled, std::vector<int>{3});
-  Engine::Network::SetReachabilityProvider(nullptr, nullptr);
-  PlayHooks::IsNetTipOpen() = nullptr;
+  LotteryCfgTable::Instance().gameLotteryList = {Row(3, TaskRewardType::Point, -1, -1, 30)};
+  bool online = false;
+  Engine::Network::SetReachabilityProvider([](void* flag) { return *static_cast<bool*>(flag); }, &online);
+  // Given up: no draw, the chain goes on without the level's reward. Retried once still
+  // offline, then online: the second tip's retry draws and the reward shows.
+  const struct {
+    bool retry;
+    std::vector<std::string> log;
+  } cases[] = {{false, {"tip", "settlement 3"}},
+               {true, {"tip", "tip", "settlement 3", "reward point 30"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.retry ? "retry" : "give up");
+    screens.log.clear();
+    online = false;
+    GameModel::Instance().cfg.reset();
+    Finish(3, 3, TaskRewardType::Point);
+    ASSERT_TRUE(screens.tipOpen);
+    EXPECT_TRUE(Control().m_canGetCash);
+    Frames(2);
+    EXPECT_TRUE(Settled().empty());  // not while the tip is open
+    if (c.retry) {
+      screens.AnswerTip(true);  // still offline: the tip again
+      ASSERT_TRUE(screens.tipOpen);
+      online = true;
+    }
+    screens.AnswerTip(c.retry);
+    EXPECT_EQ(Control().m_canGetCash, c.retry);
+    EXPECT_TRUE(Settled().empty());  // the chain starts on the next frame
+    Frames(1);
+    EXPECT_EQ(screens.log, c.log);
+    Frames(2);
+    EXPECT_EQ(screens.log, c.log) << "the chain runs once";
+  }
 }
 
 TEST_F(GameControlTest, CoinAndUnplannedLevelsDrawNothing) {
@@ -206,6 +230,115 @@ TEST_F(GameControlTest, CoinAndUnplannedLevelsDrawNothing) {
     EXPECT_FALSE(Control().m_canGetCash);
   }
   EXPECT_EQ(host->CountOf("LaunchEvent"), 0);
+}
+
+// Cash mode with the scratch card after levels 6, 12, 18 ...; a cash row with draws
+// enough for the level and its bonus, and a point row.
+class GameControlChainTest : public GameControlTest {
+ protected:
+  void SetUp() override {
+    GameControlTest::SetUp();
+    LotteryCfgTable::Instance().gameLotteryList = {Row(1, TaskRewardType::Cash, -1, -1, 10),
+                                                   Row(3, TaskRewardType::Point, -1, -1, 30)};
+    SwitchModel::Instance().m_lottery = LotteryAb{true, 6, 6};
+  }
+};
+
+TEST_F(GameControlChainTest, TheScreensAfterALevelComeInTheirOrder) {
+  using T = TaskRewardType;
+  const struct {
+    const char* name;
+    T real;
+    int n, furthest;
+    int cashRewards;  // before the level; with the defaults the 4th, 7th, ... has a bonus
+    bool limitWon, treasure, cashMode;
+    std::vector<std::string> log;
+    int cashRewardsAfter, coins, bonusesLeft;
+  } cases[] = {
+      {"cash level with the prize, bonus and chests due", T::Cash, 12, 12, 3, true, true, true,
+       {"settlement 12", "reward cash 10", "limit prize", "close settlement", "bonus 12 group 1", "treasure 12",
+        "settlement 12", "scratch card"},
+       4, 0, 9},
+      {"cash level, nothing due", T::Cash, 7, 7, 1, false, true, true, {"settlement 7", "reward cash 10"}, 2, 0, -1},
+      {"coin level pays 5 coins and goes to the scratch card only", T::Coin, 12, 12, 3, true, true, true,
+       {"settlement 12", "reward coin 5", "scratch card"}, 3, 5, -1},
+      {"coin level off the scratch card's levels", T::Coin, 13, 13, 3, false, false, true,
+       {"settlement 13", "reward coin 5"}, 3, 5, -1},
+      {"cash replay: bonus, then the settlement screen again but no chests", T::Cash, 6, 9, 3, false, true, true,
+       {"settlement 6", "reward cash 10", "close settlement", "bonus 6 group 1", "settlement 6"}, 4, 0, 9},
+      {"point level: no bonus, chests due", T::Point, 12, 12, 3, false, true, true,
+       {"settlement 12", "reward point 30", "close settlement", "treasure 12", "settlement 12", "scratch card"}, 3, 0,
+       -1},
+      {"unplanned level with the prize due", T::UnKnown, 7, 7, 3, true, true, true, {"settlement 7", "limit prize"}, 3,
+       0, -1},
+      {"cash mode off: the settlement screen alone", T::UnKnown, 12, 12, 3, false, true, false, {"settlement 12"}, 3, 0,
+       -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    screens = RecordingScreens{};
+    Prefs().SetCashRewardCount(c.cashRewards);
+    Prefs().SetCashBonusLimit(-1);
+    Prefs().SetIsLimitAchieved(c.limitWon);
+    Prefs().SetIsLimitRetrieveShow(false);
+    TreasureConfigModel::Instance().m_treasure = {c.treasure, 6};
+    SwitchModel::Instance().m_lottery.bSwitch = c.cashMode;
+    CurrencyModel::Instance().SetCoin(100);
+    Finish(c.n, c.furthest, c.real);
+    EXPECT_EQ(screens.log, c.log);
+    EXPECT_EQ(Prefs().CashRewardCount(), c.cashRewardsAfter);
+    EXPECT_EQ(CurrencyModel::Instance().Coin(), 100 + c.coins);
+    EXPECT_EQ(Prefs().CashBonusLimit(), c.bonusesLeft);
+    if (c.limitWon) {
+      EXPECT_EQ(Prefs().IsLimitRetrieveShow(), c.real != T::Coin);
+    }
+  }
+}
+
+TEST_F(GameControlChainTest, BackFromTheSettlementScreenRatingAndChallenge) {
+  using T = TaskRewardType;
+  const struct {
+    const char* name;
+    bool bNext;
+    int furthest, shown;
+    bool hasRate;
+    T last;
+    int cashLevels;
+    bool newCashUser, popped;
+    std::vector<std::string> log;
+  } cases[] = {
+      {"settings: daily tasks only", false, 16, 1, false, T::Cash, 5, true, false, {"daily tasks"}},
+      {"second prompt at 16", true, 16, 1, false, T::UnKnown, 0, false, false, {"daily tasks", "rating 2"}},
+      {"rated: no second prompt, and not the first", true, 16, 1, true, T::Cash, 5, false, false, {"daily tasks"}},
+      {"first prompt after two cash levels", true, 9, 0, false, T::Cash, 2, false, false, {"daily tasks", "rating 1"}},
+      {"first prompt also at 16 when never shown", true, 16, 0, false, T::Cash, 2, false, false,
+       {"daily tasks", "rating 1"}},
+      {"one cash level is not enough", true, 9, 0, false, T::Cash, 1, false, false, {"daily tasks"}},
+      {"the last level paid points", true, 9, 0, false, T::Point, 3, false, false, {"daily tasks"}},
+      {"shown once already", true, 9, 1, false, T::Cash, 3, false, false, {"daily tasks"}},
+      {"the challenge starts at 2", true, 2, 0, false, T::UnKnown, 0, true, false, {"daily tasks", "challenge"}},
+      {"not before 2", true, 1, 0, false, T::UnKnown, 0, true, false, {"daily tasks"}},
+      {"not for a player with cash", true, 5, 0, false, T::UnKnown, 0, false, false, {"daily tasks"}},
+      {"only once", true, 5, 0, false, T::UnKnown, 0, true, true, {"daily tasks"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    screens = RecordingScreens{};
+    Prefs().SetLevelNumber(c.furthest);
+    Prefs().SetRateShowCount(c.shown);
+    Prefs().SetHasRate(c.hasRate);
+    Prefs().SetCashLevel(c.cashLevels);
+    Prefs().SetIsLimitAutoPopup(c.popped);
+    Prefs().SetIsInLimitPhase(false);
+    GameModel::Instance().m_newCashUser = c.newCashUser;
+    Control().LoadScene(c.bNext, {c.last, c.last}, c.furthest - 1);
+    EXPECT_EQ(screens.log, c.log);
+    const bool started = !c.log.empty() && c.log.back() == "challenge";
+    EXPECT_EQ(Prefs().IsInLimitPhase(), started);
+    if (started) {
+      EXPECT_LT(std::abs(TimeMgr::Instance().NowTime().SecondsSince(Prefs().NewHandTaskStartTime())), 1.0);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "play/ChainViews.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "framework/views/UIMgr.h"
+#include "host/StageToPlatform.h"
+#include "host/prompts/NetTipDialog.h"
+#include "host/prompts/RateDialog.h"
+#include "rewards/daily/DailyTaskProxy.h"
+#include "rewards/display/CashRewardView.h"
+
+namespace Tessera {
+
+namespace {
+
+// A screen that cannot be shown must not stop the chain.
+void Skipped(const char* what, const ChainScreens::Next& next) {
+  Engine::Log::Warning(std::string("[GameControl] ") + what + " cannot be shown; the chain goes on");
+  if (next) next();
+}
+
+}  // namespace
+
+ChainViews& ChainViews::Game() {
+  static ChainViews views;
+  return views;
+}
+
+void ChainViews::OpenNetTip(Next retry, Next giveUp) {
+  NetTipDialog* tip = UIMgr::GetView<NetTipDialog>();
+  if (!tip) {
+    // Nobody can offer a retry: the level pays no draw, as if the player closed the tip.
+    Skipped("the network tip", giveUp);
+    return;
+  }
+  tip->Open(std::move(retry), std::move(giveUp), true);
+}
+
+bool ChainViews::IsNetTipOpen() const { return UIMgr::GetState<NetTipDialog>() == EViewState::Open; }
+
+void ChainViews::OpenSettlement(std::int32_t levelNumber) {
+  (void)levelNumber;
+  Engine::Log::Warning("[GameControl] the settlement screen cannot be shown");
+}
+
+void ChainViews::CloseSettlement() {}
+
+bool ChainViews::IsSettlementOpen() const { return false; }
+
+bool ChainViews::IsSettlementClosed() const { return false; }
+
+void ChainViews::OpenReward(const LotteryCfg& cfg, Next next) {
+  CashRewardView* view = UIMgr::GetView<CashRewardView>();
+  if (!view) {
+    Skipped("the reward display", next);
+    return;
+  }
+  view->Open(cfg, std::move(next));
+}
+
+void ChainViews::OpenLimitPrize(Next next) { Skipped("the limited-time prize", next); }
+
+void ChainViews::OpenBonus(std::int32_t levelNumber, const LotteryCfg& bonusCfg, Next next) {
+  (void)levelNumber;
+  (void)bonusCfg;
+  Skipped("the level bonus", next);
+}
+
+void ChainViews::OpenTreasure(std::int32_t levelNumber, Next next) {
+  (void)levelNumber;
+  Skipped("the treasure chests", next);
+}
+
+void ChainViews::OpenLotteryScene() { StageToPlatform::OpenScrollScene(1); }
+
+void ChainViews::OfferDailyTasks() { DailyTaskProxy::Instance().TryToShowDailyTaskView(); }
+
+void ChainViews::OpenRating(int number) {
+  if (RateDialog* rate = UIMgr::GetView<RateDialog>()) rate->Open(number);
+}
+
+void ChainViews::OpenLimitChallenge() { Engine::Log::Warning("[GameControl] the limited-time challenge cannot be shown"); }
+
+}  // namespace Tessera
