@@ -27,6 +27,7 @@ function(quillet_unity_exclusions)
     puzzle/GameManager.cpp
     app/script/ScriptRunner.cpp
     tests/framework/models/NoticeCenterTest.cpp
+    tests/ui/animation/UIAnimationTest.cpp
     tests/tools/TableCommandsTest.cpp
   )
   list(TRANSFORM files PREPEND ${CMAKE_SOURCE_DIR}/)
