@@ -16,6 +16,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -106,16 +107,40 @@ Vector2 Screen(const Engine::RectTransform& rect) {
                                                  rect.Position());
 }
 
-// The largest shipped board of each kind, then a made-up board larger than any shipped one.
-const char* const kShippedBoards[] = {"Levels/master/p31/15", "Levels/master/p32/20", "Levels/master/p33/12"};
+struct Board {
+  std::string path;  // under content/, without ".txt"
+  std::string text;
+  long long cells = 0;
+};
+
+// The largest shipped board of each kind (square, triangle, hexagon; by cells, then by
+// path), found among every shipped level, then a made-up board larger than any of them.
+const Board& Boards(int kind) {
+  static const std::vector<Board> boards = [] {
+    std::vector<Board> out(4);
+    namespace fs = std::filesystem;
+    const fs::path content(Engine::Resources::ContentRoot());
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(content / "Levels", ec), end; !ec && it != end; it.increment(ec)) {
+      if (!it->is_regular_file(ec) || it->path().extension() != ".txt") continue;
+      std::string path = fs::relative(it->path(), content).replace_extension().generic_string();
+      auto text = Engine::Resources::LoadText(path + ".txt");
+      if (!text) continue;
+      LevelData level = LevelData::FromText(*text, "bench", 0);
+      if (!level.TryParse()) continue;
+      const int type = std::clamp(static_cast<int>(level.Type()), 0, 2);
+      const long long cells = static_cast<long long>(level.XCells()) * level.YCells();
+      Board& best = out[static_cast<std::size_t>(type)];
+      if (cells > best.cells || (cells == best.cells && path < best.path)) best = Board{path, *text, cells};
+    }
+    out[3] = Board{"made-up 32 x 32", BoardText(0, 32, 32, 8), 32 * 32};
+    return out;
+  }();
+  return boards[static_cast<std::size_t>(kind)];
+}
 
 const std::string& Text(int kind) {
-  static const std::string texts[] = {
-      Engine::Resources::LoadText(std::string(kShippedBoards[0]) + ".txt").value_or(""),
-      Engine::Resources::LoadText(std::string(kShippedBoards[1]) + ".txt").value_or(""),
-      Engine::Resources::LoadText(std::string(kShippedBoards[2]) + ".txt").value_or(""),
-      BoardText(0, 32, 32, 8)};
-  return texts[kind];
+  return Boards(kind).text;
 }
 
 // One frame as the device runs it: the loop, then the geometry the renderer would draw.
@@ -143,9 +168,10 @@ void BM_StartLevel(benchmark::State& state) {
   Lab lab;
   const std::string& text = Text(static_cast<int>(state.range(0)));
   if (text.empty()) {
-    state.SkipWithError("the shipped level is missing");
+    state.SkipWithError("no shipped level of this kind");
     return;
   }
+  state.SetLabel(Boards(static_cast<int>(state.range(0))).path);
   // Each start parses a level of its own, as a new level does; the previous one stays
   // alive until its board is replaced.
   std::vector<std::unique_ptr<LevelData>> levels;
@@ -187,9 +213,10 @@ void BM_DragFrame(benchmark::State& state) {
   Lab lab;
   const std::string& text = Text(static_cast<int>(state.range(0)));
   if (text.empty()) {
-    state.SkipWithError("the shipped level is missing");
+    state.SkipWithError("no shipped level of this kind");
     return;
   }
+  state.SetLabel(Boards(static_cast<int>(state.range(0))).path);
   auto level = std::make_unique<LevelData>(LevelData::FromText(text, "drag", 0));
   lab.Manager().StartLevel(nullptr, *level);
   Engine::App::StepFrame();
