@@ -7,9 +7,9 @@
 #include "framework/views/UIMgr.h"
 #include "host/StageToPlatform.h"
 #include "host/Utils.h"
+#include "play/GameControl.h"
 #include "play/GameModel.h"
 #include "rewards/currency/SwitchModel.h"
-#include "rewards/daily/DailyTaskProxy.h"
 #include "rewards/daily/DailyTaskView.h"
 #include "rewards/invite/InviteDialog.h"
 #include "rewards/invite/InviteModel.h"
@@ -125,8 +125,8 @@ void SettingView::OnLevel() {
   // The level map is reached by name: it is the home screen, built in its own folder.
   if (IView* map = UIMgr::GetView("LevelView")) map->Open();
   Close();
-  // Back on the map a waiting daily prize is offered, as after any level.
-  DailyTaskProxy::Instance().TryToShowDailyTaskView();
+  // The way back to the map, without a finished level: a waiting daily prize is offered.
+  GameControl::Instance().LoadScene(false, PlanRewardType{}, 0);
   StageToPlatform::PlayFullAd(GameModel::Instance().LevelNumber, "", {});
   ReportSettingClick("level");
 }

@@ -103,6 +103,12 @@ class SettingViewTest : public ViewHarness {
     SwitchModel::Instance().LoadTreasureData(std::string(R"({"switch": ")") + (on ? "1" : "0") +
                                              R"(", "open_when": 6, "show_interval": 6})");
   }
+  static void SetUpDailyTasks() {
+    TimeMgr::Instance().SyncTime(*DateTime::FromParts(2026, 6, 1, 10, 0, 0));
+    DailyCustomControl::Instance();
+    LotteryCfgTable::Instance().LoadABCfg("", ConfigMgr::Instance());
+    DailyTaskProxy::Instance().OnInit();
+  }
   void OpenSettings(bool inGame) {
     View()->Open(inGame);
     Wait(0.5);
@@ -258,10 +264,7 @@ TEST(StudioPage, TheHostAndThePathMeetAtOneSlash) {
 }
 
 TEST_F(SettingViewTest, TheRewardButtonOpensTheDailyTasksAndCloses) {
-  TimeMgr::Instance().SyncTime(*DateTime::FromParts(2026, 6, 1, 10, 0, 0));
-  DailyCustomControl::Instance();
-  LotteryCfgTable::Instance().LoadABCfg("", ConfigMgr::Instance());
-  DailyTaskProxy::Instance().OnInit();
+  SetUpDailyTasks();
   OpenSettings(true);
   TapButton(kReward);
   Wait(0.5);
@@ -270,16 +273,25 @@ TEST_F(SettingViewTest, TheRewardButtonOpensTheDailyTasksAndCloses) {
   EXPECT_EQ(SettingClicks(), std::vector<std::string>{"reward"});
 }
 
-TEST_F(SettingViewTest, TheLevelButtonGoesBackToTheMapWithAnInterstitial) {
+TEST_F(SettingViewTest, TheLevelButtonGoesBackToTheMapWithAnInterstitialAndOffersAWaitingPrize) {
+  SetUpDailyTasks();
   GameModel::Instance().LevelNumber = 12;
-  OpenSettings(true);
-  TapButton(kLevel);
-  Wait(0.5);
-  EXPECT_EQ(UIMgr::GetState<LevelView>(), EViewState::Open);
-  EXPECT_EQ(UIMgr::GetState<SettingView>(), EViewState::Close);
-  ASSERT_EQ(host->CountOf("PlayAdsBridge"), 1);
-  EXPECT_EQ(host->Last("PlayAdsBridge").args, (Engine::HostArgs{12, std::string()}));
-  EXPECT_EQ(SettingClicks(), std::vector<std::string>{"level"});
+  for (const bool prizeWaits : {false, true}) {
+    SCOPED_TRACE(prizeWaits ? "a daily prize waits" : "no daily prize waits");
+    host->ClearCalls();
+    if (prizeWaits) DailyTaskProxy::Instance().FinishTask(TaskType::GET_COIN_BY_VIDEO);  // one video does it
+    OpenSettings(true);
+    TapButton(kLevel);
+    Wait(0.5);
+    EXPECT_EQ(UIMgr::GetState<SettingView>(), EViewState::Close);
+    EXPECT_EQ(UIMgr::GetState<LevelView>(), prizeWaits ? EViewState::Close : EViewState::Open);
+    EXPECT_EQ(UIMgr::GetState<DailyTaskView>(), prizeWaits ? EViewState::Open : EViewState::None);
+    ASSERT_EQ(host->CountOf("PlayAdsBridge"), 1);
+    EXPECT_EQ(host->Last("PlayAdsBridge").args, (Engine::HostArgs{12, std::string()}));
+    FakeHost::Reply("107:1");  // the player closes the advert
+    Step(2);
+  }
+  EXPECT_EQ(SettingClicks(), (std::vector<std::string>{"level", "level"}));
 }
 
 TEST_F(SettingViewTest, TheInviteButtonOpensTheCodeDialogAsFromAGame) {
