@@ -6,6 +6,7 @@
 #include "framework/services/MobileAdsManager.h"
 #include "framework/views/ViewCatalog.h"
 #include "host/HostSetup.h"
+#include "play/start/StartupCatalog.h"
 #include "puzzle/GameArea.h"
 #include "puzzle/GameEventManager.h"
 #include "puzzle/GameManager.h"
@@ -34,6 +35,7 @@ void RegisterAllTypes() {
   ComponentRegistry::Register<Tessera::Blocks::Tile>("Tile");
   ComponentRegistry::Register<Tessera::Blocks::PuzzleLab>("PuzzleLab");
   RegisterHostComponents();
+  Tessera::RegisterStartupTypes();
 }
 
 }  // namespace Desktop

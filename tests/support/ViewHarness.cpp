@@ -1,6 +1,9 @@
 #include "support/ViewHarness.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/gui/Screen.h"
 #include "engine/io/Resources.h"
@@ -28,9 +31,24 @@ void ViewHarness::SetUp() {
   // Shared folders are linked, templates copied: both trees' UI/*.json end up side by side.
   const fs::path source = SourceContent();
   const fs::path root = m_content.Path();
-  for (const char* folder : {"Fonts", "Prefabs", "Data", "Scenes", "Audio", "Host"}) {
+  for (const char* folder : {"Fonts", "Prefabs", "Data", "Audio", "Host"}) {
     if (fs::exists(source / folder)) fs::create_directory_symlink(source / folder, root / folder);
   }
+  // The start scene without its start-up flow: views are tested on a view manager that
+  // stays put, not one that moves on to the loading scene.
+  fs::create_directories(root / "Scenes");
+  for (const auto& entry : fs::directory_iterator(source / "Scenes")) {
+    if (entry.path().filename() != "Start.json") fs::create_symlink(entry.path(), root / "Scenes" / entry.path().filename());
+  }
+  nlohmann::json start = nlohmann::json::parse(std::ifstream(source / "Scenes" / "Start.json"));
+  nlohmann::json& objects = start["objects"];
+  for (auto it = objects.begin(); it != objects.end();) {
+    const nlohmann::json& components = it->value("components", nlohmann::json::array());
+    const bool startUp = std::any_of(components.begin(), components.end(),
+                                     [](const nlohmann::json& c) { return c.value("type", "") == "InitMgr"; });
+    it = startUp ? objects.erase(it) : it + 1;
+  }
+  std::ofstream(root / "Scenes" / "Start.json") << start.dump();
   fs::create_directories(root / "UI");
   fs::create_directory_symlink(source / "UI" / "Atlas", root / "UI" / "Atlas");
   for (const fs::path& dir : {source / "UI", fs::path(FixtureContent()) / "UI"}) {
