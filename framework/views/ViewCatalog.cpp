@@ -20,7 +20,6 @@ namespace Tessera {
 //   InviteDialog, InviteRewardDialog, InviteToastDialog   invite codes
 //   LimitRewardDialog, LimitRetrieveDialog                limited-time reward
 //   NetTipDialog, RateDialog, ThanksDialog, UpdateDialog  host prompts
-//   LoadingView                                           start-up
 //   LevelView                                             level map
 //   GameView                                              game screen
 //   InGameView, ShopView                                  with the game model (gems)
