@@ -14,7 +14,6 @@
 #include "host/prompts/UpdateDialog.h"
 #include "host/prompts/VersionModel.h"
 #include "play/GameModel.h"
-#include "play/start/StartupScenes.h"
 #include "rewards/currency/SwitchModel.h"
 #include "rewards/daily/DailyCustomControl.h"
 #include "rewards/daily/DailyTaskProxy.h"
@@ -23,12 +22,13 @@
 #include "rewards/lottery/LotteryModel.h"
 #include "rewards/settlement/BonusModel.h"
 #include "rewards/treasure/TreasureModel.h"
+#include "screens/help/HelpView.h"
 
 namespace Tessera {
 namespace {
 
-// The level map and the help screen are reached by name: the main scene runs (and logs
-// the gap) while either is missing.
+// The level map is reached by name: the main scene runs (and logs the gap) while it is
+// missing.
 void OpenByName(const char* name) {
   if (IView* view = UIMgr::GetView(name)) view->Open();
 }
@@ -53,11 +53,7 @@ void MainMgr::OnGameEnter() {
   const bool firstEver = SignIn();
   OpenByName("LevelView");
   if (firstEver && cash) {
-    if (StartupScenes::OpenAutoHelp()) {
-      StartupScenes::OpenAutoHelp()();
-    } else {
-      OpenByName("HelpView");
-    }
+    if (HelpView* help = UIMgr::GetView<HelpView>()) help->Open(true);
   }
   daily.OnGameLaunch();
   if (VersionModel::Instance().NeedUpdate()) {

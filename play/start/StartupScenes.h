@@ -3,7 +3,6 @@
 // through BackToStart. The view manager and the host receiver live in the start scene
 // and survive every load; the loading and main scene components do not.
 #pragma once
-#include <functional>
 
 namespace Tessera {
 
@@ -13,14 +12,6 @@ inline constexpr const char* MAIN_SCENE = "Main";
 struct StartupScenes {
   // Deletes every cached view and loads the loading scene again (its bar then lasts 1 s).
   static void BackToStart();
-
-  // Opens the help screen as the automatic one of a first start (the help screen sets
-  // this when it is built). Unset: the view named "HelpView" is opened as it is, and a
-  // missing one is logged by the view manager.
-  static std::function<void()>& OpenAutoHelp() {
-    static std::function<void()> hook;
-    return hook;
-  }
 };
 
 }  // namespace Tessera

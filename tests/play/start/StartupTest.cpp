@@ -21,6 +21,7 @@
 #include "play/start/StartupScenes.h"
 #include "rewards/currency/LuckyLotteryModel.h"
 #include "rewards/lottery/LotteryModel.h"
+#include "screens/help/HelpView.h"
 
 namespace Tessera {
 namespace {
@@ -81,9 +82,9 @@ TEST_F(Startup, AFirstStartRunsTheBarForSevenSecondsThenShowsFullAndEntersTheMai
   EXPECT_EQ(prefs.LastOpenGameDay(), ServerDay().DayNumber());
   EXPECT_EQ(prefs.CashBonusLimit(), 10);
   EXPECT_TRUE(GameModel::Instance().InGame);
-  // The first sign-in in cash mode asks for the level map and the help screen by name.
-  EXPECT_TRUE(Logged("LevelView"));
-  EXPECT_TRUE(Logged("HelpView"));
+  // The first sign-in in cash mode opens the help screen by itself, over the level map.
+  ASSERT_EQ(UIMgr::GetState<HelpView>(), EViewState::Open);
+  EXPECT_TRUE(UIMgr::GetView<HelpView>()->mIsAuto);
   EXPECT_FALSE(Logged("隔了"));
   Wait(1);
   EXPECT_EQ(Scene(), "Main");
@@ -122,7 +123,7 @@ TEST_P(LaterStart, SignsInOnlyOnALaterDay) {
   EXPECT_EQ(LotteryModel::Instance().GetTimesInToday(101), c.resets ? 0 : 1);
   EXPECT_EQ(prefs.LastOpenGameDay(), c.resets ? ServerDay().DayNumber() : stored);
   EXPECT_EQ(Logged("I: 隔了3天登陆!"), c.resets);
-  EXPECT_FALSE(Logged("HelpView")) << "help opens by itself on the first start only";
+  EXPECT_NE(UIMgr::GetState<HelpView>(), EViewState::Open) << "help opens by itself on the first start only";
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, LaterStart,
@@ -205,7 +206,7 @@ TEST_F(Startup, WithTheLotterySwitchOffTheInviteCodeDialogComesFirst) {
   Press<InviteDialog>("Panel/CancelBtn");
   EXPECT_EQ(Percent(), "100%");
   ASSERT_TRUE(RunUntilScene("Main", 1.0));
-  EXPECT_FALSE(Logged("HelpView")) << "no cash mode, no help screen by itself";
+  EXPECT_NE(UIMgr::GetState<HelpView>(), EViewState::Open) << "no cash mode, no help screen by itself";
 }
 
 TEST_F(Startup, BackToTheStartRunsAOneSecondBarAndSignsInAgainWithoutResets) {
