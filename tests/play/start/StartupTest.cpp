@@ -14,11 +14,11 @@
 #include "framework/views/UIMgr.h"
 #include "host/prompts/NetTipDialog.h"
 #include "rewards/invite/InviteDialog.h"
+#include "play/GameControl.h"
 #include "play/GameModel.h"
 #include "play/start/LoadingView.h"
 #include "play/start/MainMgr.h"
 #include "play/start/StartupFixture.h"
-#include "play/start/StartupScenes.h"
 #include "rewards/currency/LuckyLotteryModel.h"
 #include "rewards/lottery/LotteryModel.h"
 #include "screens/help/HelpView.h"
@@ -216,7 +216,7 @@ TEST_F(Startup, BackToTheStartRunsAOneSecondBarAndSignsInAgainWithoutResets) {
   LoadingView* first = Loading();
   PlayerPrefsMgr::Instance().SetTreasureViewShowTimesToday(2);
 
-  StartupScenes::BackToStart();
+  GameControl::BackToStart();
   ASSERT_TRUE(RunUntilScene("Loading", 0.1));
   EXPECT_NE(Loading(), first) << "every cached view was deleted";
   const double asked = RunUntilAsked("GetUserInfo", 2, 3.0);
