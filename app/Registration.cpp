@@ -6,6 +6,7 @@
 #include "framework/services/MobileAdsManager.h"
 #include "framework/views/ViewCatalog.h"
 #include "host/HostSetup.h"
+#include "play/PlayCatalog.h"
 #include "play/start/StartupCatalog.h"
 #include "puzzle/GameArea.h"
 #include "puzzle/GameEventManager.h"
@@ -27,6 +28,7 @@ void RegisterAllTypes() {
   Tessera::RegisterUiTypes();
   Tessera::RegisterRewardTypes();
   Tessera::RegisterScreenTypes();
+  Tessera::RegisterPlayTypes();
   ComponentRegistry::Register<Tessera::CurrencyManager>("CurrencyManager");
   ComponentRegistry::Register<Tessera::MobileAdsManager>("MobileAdsManager");
   ComponentRegistry::Register<Tessera::Blocks::GameEventManager>("GameEventManager");

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Writes the game screen's template, content/UI/GameView.json: the balance bar at the
+top, the button row, the board in the middle and the limited-time badge; the bottom
+170 units stay free for the host's banner strip (150 units high).
+Run from the repository root: python3 content-src/UI/make_game_view.py"""
+import json
+import os
+
+BOLD = "Quicksand-Bold"
+INK = "#3B2A8C"
+BANNER_ROOM = 170   # the banner strip plus a little air above it
+BAR_HEIGHT = 150    # the balance bar at the top
+ROW_HEIGHT = 190    # the button row below it
+
+
+def node(name, rect=None, components=None, children=None, active=True):
+    n = {"name": name, "rect": rect or {}}
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def at(w, h, x=0, y=0, ax=0.5, ay=0.5, px=None, py=None):
+    r = {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "sizeDelta": [w, h], "anchoredPosition": [x, y]}
+    if px is not None:
+        r["pivot"] = [px, py]
+    return r
+
+
+def fill(l=0, b=0, r=0, t=0):
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [l, b], "offsetMax": [-r, -t]}
+
+
+def image(sprite, sliced=False, raycast=False, color=None):
+    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
+    if sliced:
+        c["imageType"] = "Sliced"
+    if color:
+        c["color"] = color
+    return c
+
+
+def text(value, size, color="#FFFFFF", align="MiddleCenter"):
+    return {"type": "Text", "text": value, "font": BOLD, "fontSize": size, "alignment": align, "color": color,
+            "raycastTarget": False, "richText": False}
+
+
+def button():
+    return [{"type": "UIButton", "CDTime": 0.3}, {"type": "ButtonSound", "soundId": "button-click"}]
+
+
+def balance(name, icon, icon_w, icon_h, plus):
+    """A pill of the bar: the icon at the left, the amount, a plus where coins can be had."""
+    children = [
+        node("Icon", at(icon_w, icon_h, 58, 0, 0, 0.5), [image(icon)]),
+        node("Text", fill(112, 6, 64 if plus else 24, 6), [text("0", 44, align="MiddleLeft")]),
+    ]
+    if plus:
+        children.append(node("Plus", at(60, 60, -42, 0, 1, 0.5), [image("Game/plus")]))
+    return node(name, at(320, 100), [image("Game/pill", sliced=True, raycast=True)] + button(), children)
+
+
+def round_button(name, sprite, icon, rect, extra=None):
+    children = [node("Icon", at(96, 96, 0, 6), [image(icon)])]
+    children += extra or []
+    return node(name, rect, [image(sprite, raycast=True)] + button(), children)
+
+
+def view():
+    top_bar = node("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                              "sizeDelta": [-48, BAR_HEIGHT - 30], "anchoredPosition": [0, -24]},
+                   [{"type": "GridLayoutGroup", "cellSize": [320, 100], "spacing": [22, 0],
+                     "childAlignment": "MiddleCenter", "constraint": "FixedRowCount", "constraintCount": 1}],
+                   [balance("Cash", "Main/cash", 78, 52, False),
+                    balance("Point", "Main/token", 64, 64, False),
+                    balance("Coin", "Common/coin", 64, 64, True)])
+
+    price = node("Tip", at(118, 56, 0, -14, 0.5, 0, 0.5, 0.5),
+                 [image("Game/price_tag", sliced=True)],
+                 [node("Coin", at(40, 40, 26, 2, 0, 0.5), [image("Common/coin")]),
+                  node("Text", fill(50, 4, 12, 0), [text("10", 34, INK)])])
+    # Pause at the left edge; Hint at the right edge with Refresh beside it.
+    row = node("BtnLayout", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                             "sizeDelta": [-64, ROW_HEIGHT], "anchoredPosition": [0, 0]}, None,
+               [round_button("Pause", "Game/round_yellow", "Game/pause", at(150, 150, 0, 0, 0, 0.5, 0, 0.5)),
+                round_button("Refresh", "Game/round_yellow", "Game/restart", at(150, 150, -190, 0, 1, 0.5, 1, 0.5)),
+                round_button("Hint", "Game/round_blue", "Game/hint", at(150, 150, 0, 0, 1, 0.5, 1, 0.5), [price])])
+
+    container = node("GameUIContainer", fill(24, 0, 24, ROW_HEIGHT + 10), None,
+                     [{"template": "Prefabs/Board/GameArea", "name": "GameArea"}])
+    area = node("GameUIArea", fill(0, BANNER_ROOM, 0, BAR_HEIGHT), None, [row, container])
+
+    # The badge sits in the button row, between the pause and the restart buttons.
+    badge = node("LimitBlock", at(170, 170, 40, -(BAR_HEIGHT + ROW_HEIGHT / 2), 0.5, 1, 0.5, 0.5),
+                 [image("Game/limit_badge", raycast=True)] + button(),
+                 [node("TimeBg", at(200, 60, 0, -6, 0.5, 0, 0.5, 0.5), [image("Game/time_bg", sliced=True)],
+                       [node("Text", fill(8, 2, 8, 2),
+                             [text("00:00:00", 34, "#FFF603"),
+                              {"type": "TimerText", "countUp": False, "method": "Frame"}])])],
+                 active=False)
+
+    return node("GameView", fill(), None,
+                [node("Background", fill(), [image("Common/background")]),
+                 area, top_bar, badge])
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    path = os.path.join(root, "content", "UI", "GameView.json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(view(), f, indent=1)
+        f.write("\n")
+    print("wrote", os.path.relpath(path, root))
+
+
+if __name__ == "__main__":
+    main()

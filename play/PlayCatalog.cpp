@@ -1,0 +1,15 @@
+#include "play/PlayCatalog.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "framework/views/ViewRegistry.h"
+#include "play/GameView.h"
+#include "play/lab/GameLab.h"
+
+namespace Tessera {
+
+void RegisterPlayTypes() {
+  ViewRegistry::Register<GameView>();
+  Engine::ComponentRegistry::Register<GameLab>("GameLab");
+}
+
+}  // namespace Tessera

@@ -1,0 +1,318 @@
+// The game screen over the game screen's bench scene: the real view manager, level
+// manager, board and coin dialogs, driven by taps on the view's own buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Program.h"
+#include "engine/gui/LayoutGroups.h"
+#include "engine/gui/RectTransform.h"
+#include "engine/gui/Text.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/clock/TimeMgr.h"
+#include "framework/prefs/PlayerPrefsMgr.h"
+#include "framework/views/Analytics.h"
+#include "framework/views/UIMgr.h"
+#include "play/GameHelper.h"
+#include "play/GameModel.h"
+#include "play/GameView.h"
+#include "puzzle/GameArea.h"
+#include "puzzle/GameManager.h"
+#include "rewards/currency/CurrencyModel.h"
+#include "rewards/currency/LuckyLotteryModel.h"
+#include "rewards/currency/SwitchModel.h"
+#include "rewards/display/CashRewardView.h"
+#include "rewards/settlement/CoinRewardDialog.h"
+#include "support/BoardDriver.h"
+#include "support/FakeHost.h"
+#include "support/PngProbe.h"
+#include "support/TempDir.h"
+#include "support/UiHarness.h"
+#include "ui/text/TimerText.h"
+
+namespace Tessera {
+namespace {
+
+using Blocks::GameArea;
+using Blocks::GameManager;
+using Event = std::pair<std::string, std::string>;
+
+class GameViewTest : public UiHarness {
+ protected:
+  void SetUp() override {
+    UiHarness::SetUp();
+    Desktop::RegisterAllTypes();
+    // The store keeps its file open: close it so this test reads its own fresh folder.
+    Engine::PlayerPrefs::Close();
+    Engine::Resources::SetPersistentDataPath(m_data.Path());
+    PlayerPrefsMgr::ResetInstance();
+    CurrencyModel::Instance().Reload();
+    SwitchModel::Instance().Reset();
+    m_host = FakeHost::Install();
+    Analytics::SetSink([this](const std::string& op, const std::string& entrance, const std::string&,
+                              const std::string&) {
+      if (op == "puzzle_game_click") clicks.emplace_back(op, entrance);
+    });
+  }
+  void TearDown() override {
+    Analytics::SetSink(nullptr);
+    GameHelper::Reset();
+    FakeHost::Uninstall();
+    UiHarness::TearDown();
+  }
+
+  // Loads the bench: it starts the furthest level on the game screen.
+  void Play() {
+    ASSERT_TRUE(Engine::SceneManager::LoadSceneImmediate("GameLab"));
+    Step(2);
+    ASSERT_EQ(UIMgr::GetState<GameView>(), EViewState::Open);
+    ASSERT_NE(Board().BoardLevel(), nullptr);
+    driver = std::make_unique<TestSupport::BoardDriver>(Board());
+  }
+  static GameView& View() { return *UIMgr::GetView<GameView>(); }
+  static GameArea& Board() { return *View().gameArea(); }
+  static GameManager& Manager() { return *GameManager::Instance(); }
+  static Engine::SceneObject* Node(const char* path) { return View().GetSceneObject()->Find(path); }
+  static std::string Shown(const char* path) {
+    Engine::SceneObject* o = Node(path);
+    Engine::Text* text = o ? o->GetComponent<Engine::Text>() : nullptr;
+    return text ? std::string(text->GetText()) : std::string();
+  }
+  static bool Visible(const char* path) {
+    Engine::SceneObject* o = Node(path);
+    return o && o->ActiveInHierarchy();
+  }
+  void TapNode(const char* path) {
+    Engine::SceneObject* o = Node(path);
+    ASSERT_NE(o, nullptr) << path;
+    Tap(CenterOf(o));
+    Step(1);
+  }
+  static std::vector<int> Hints() { return Manager().ActiveLevelSaveData()->hintsPlaced; }
+  static int PlacedCount() {
+    const auto& placed = Manager().ActiveLevelSaveData()->placedCellPositions;
+    return static_cast<int>(std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.has_value(); }));
+  }
+  static void SetChallenge(bool running, double secondsLeft) {
+    PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
+    prefs.SetIsInLimitPhase(running);
+    prefs.SetNewHandTaskStartTime(TimeMgr::Instance().NowTime().AddSeconds(secondsLeft - 3600.0));
+  }
+
+  std::shared_ptr<FakeHost> m_host;
+  std::unique_ptr<TestSupport::BoardDriver> driver;
+  std::vector<Event> clicks;
+
+ private:
+  TempDir m_data;
+};
+
+const Event HINT_CLICK{"puzzle_game_click", "hint"};
+
+TEST_F(GameViewTest, AHintIsPaidWithTenCoinsOrThroughTheCoinVideo) {
+  const struct {
+    const char* name;
+    int coins;
+    const char* video;  // the host's answer to the coin video; null: no offer expected
+    bool dismissDisplay;
+    int coinsAfter;
+    bool hinted;
+  } cases[] = {
+      {"ten coins pay at once", 10, nullptr, false, 0, true},
+      {"nine coins: video watched, display closed", 9, "1", true, 19, true},
+      {"nine coins: video watched, display still open", 9, "1", false, 29, false},
+      {"nine coins: video failed", 9, "0", false, 9, false},
+  };
+  Play();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager().ResetActiveLevel();
+    Manager().ActiveLevelSaveData()->hintsPlaced.clear();
+    View().SetupGameArea();
+    CurrencyModel::Instance().SetCoin(c.coins);
+    clicks.clear();
+
+    TapNode("GameUIArea/BtnLayout/Hint");
+    EXPECT_EQ(clicks, std::vector<Event>{HINT_CLICK});
+    EXPECT_EQ(UIMgr::GetState<CoinRewardDialog>() == EViewState::Open, c.video != nullptr);
+    if (c.video) {
+      UIMgr::GetView<CoinRewardDialog>()->OnVideoAnswer(c.video);
+      Step(40);  // the offer closes (or a toast tells of the failure)
+      if (c.dismissDisplay) {
+        ASSERT_EQ(UIMgr::GetState<CashRewardView>(), EViewState::Open);
+        UIMgr::GetView<CashRewardView>()->Close();
+        Step(40);
+      }
+    }
+    EXPECT_EQ(CurrencyModel::Instance().Coin(), c.coinsAfter);
+    EXPECT_EQ(Shown("TopBar/Coin/Text"), std::to_string(c.coinsAfter));
+    EXPECT_EQ(Hints().size(), c.hinted ? 1u : 0u);
+    EXPECT_EQ(Board().hintShapeObjects.size(), c.hinted ? 1u : 0u);
+    UIMgr::GetView<CashRewardView>()->Close();
+    UIMgr::GetView<CoinRewardDialog>()->Close();
+    Step(40);
+  }
+}
+
+TEST_F(GameViewTest, TheHintButtonWithNoHintLeftOnlyReportsTheClick) {
+  Play();
+  const auto& shapes = Manager().ActiveLevelData()->Shapes();
+  for (const auto& shape : shapes) Manager().ActiveLevelSaveData()->hintsPlaced.push_back(shape.index);
+  CurrencyModel::Instance().SetCoin(5);
+  TapNode("GameUIArea/BtnLayout/Hint");
+  EXPECT_EQ(clicks, std::vector<Event>{HINT_CLICK});
+  EXPECT_EQ(CurrencyModel::Instance().Coin(), 5);
+  EXPECT_EQ(UIMgr::GetState<CoinRewardDialog>(), EViewState::None);
+  EXPECT_EQ(Hints().size(), shapes.size());
+}
+
+TEST_F(GameViewTest, RestartPutsEveryShapeBackInTheTrayAndKeepsTheBoughtHint) {
+  Play();
+  CurrencyModel::Instance().SetCoin(100);
+  TapNode("GameUIArea/BtnLayout/Hint");
+  ASSERT_EQ(Hints().size(), 1u);
+  const auto& shapes = Manager().ActiveLevelData()->Shapes();
+  driver->DragShapeTo(0, shapes[0].Anchor());
+  driver->DragShapeTo(1, shapes[1].Anchor());
+  ASSERT_EQ(PlacedCount(), 2);
+  ASSERT_TRUE(Board().shapeObjects[0]->isOnGrid);
+  clicks.clear();
+
+  TapNode("GameUIArea/BtnLayout/Refresh");
+  EXPECT_EQ(clicks, (std::vector<Event>{{"puzzle_game_click", "refresh"}}));
+  EXPECT_EQ(PlacedCount(), 0);
+  for (const auto& shape : Board().shapeObjects) EXPECT_FALSE(shape->isOnGrid);
+  EXPECT_EQ(Hints().size(), 1u);
+  EXPECT_EQ(Board().hintShapeObjects.size(), 1u);
+  // The rebuilt board still plays: the level can be finished after the restart.
+  driver->SolveActiveLevel();
+  EXPECT_TRUE(Manager().IsLevelCompleted(*Board().BoardLevel()));
+}
+
+TEST_F(GameViewTest, TheBadgeCountsDownWhileTheChallengeRuns) {
+  const struct {
+    const char* name;
+    bool cashMode, running;
+    double secondsLeft;
+    bool notice;  // a NewHandLimitUpdate after the show
+    bool shown;
+  } cases[] = {
+      {"cash mode, running", true, true, 600, false, true},
+      {"cash mode, hour over", true, true, 0, false, false},
+      {"cash mode, not running", true, false, 600, false, false},
+      {"no cash mode, running", false, true, 600, false, false},
+      {"no cash mode, running, notice", false, true, 600, true, true},
+  };
+  Play();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefsMgr::Instance().SetIsCodeInvited(c.cashMode);
+    SetChallenge(c.running, c.secondsLeft);
+    View().Close();
+    View().Open();
+    if (c.notice) GameModel::Instance().UpdateNewHandLimit();
+    Step(1);
+    EXPECT_EQ(Visible("LimitBlock"), c.shown);
+    EXPECT_EQ(Visible("TopBar/Cash"), c.cashMode);
+    EXPECT_EQ(Visible("TopBar/Point"), c.cashMode);
+    if (c.shown) {
+      EXPECT_TRUE(View().LimitTimer()->IsRunning());
+      EXPECT_NEAR(View().LimitTimer()->timeValue, c.secondsLeft, 2.0);
+    }
+  }
+}
+
+TEST_F(GameViewTest, TheBadgeHidesWhenItsCountdownEndsAndOpensTheChallenge) {
+  PlayerPrefsMgr::Instance().SetIsCodeInvited(true);
+  SetChallenge(true, 3);
+  Play();
+  ASSERT_TRUE(Visible("LimitBlock"));
+  EXPECT_EQ(Shown("LimitBlock/TimeBg/Text").substr(0, 6), "00:00:");
+  TapNode("LimitBlock");
+  EXPECT_EQ(clicks, (std::vector<Event>{{"puzzle_game_click", "limited"}}));
+  Step(60 * 4);
+  EXPECT_FALSE(Visible("LimitBlock"));
+  EXPECT_FALSE(View().LimitTimer()->IsRunning());
+}
+
+TEST_F(GameViewTest, TheBarFollowsTheModelsItShows) {
+  PlayerPrefsMgr::Instance().SetIsCodeInvited(true);
+  LuckyLotteryModel::Instance().m_currency = "€";
+  Play();
+  LuckyLotteryModel::Instance().SetCash(12.5f);
+  LuckyLotteryModel::Instance().SetPoint(340);
+  CurrencyModel::Instance().SetCoin(77);
+  EXPECT_EQ(Shown("TopBar/Cash/Text"), "€12.50");
+  EXPECT_EQ(Shown("TopBar/Point/Text"), "340");
+  EXPECT_EQ(Shown("TopBar/Coin/Text"), "77");
+  EXPECT_EQ(Shown("GameUIArea/BtnLayout/Hint/Tip/Text"), "10");
+
+  // Without cash mode the cash and point notices are ignored.
+  PlayerPrefsMgr::Instance().SetIsCodeInvited(false);
+  View().Close();
+  View().Open();
+  LuckyLotteryModel::Instance().SetCash(1.f);
+  LuckyLotteryModel::Instance().SetPoint(1);
+  CurrencyModel::Instance().SetCoin(78);
+  EXPECT_EQ(Shown("TopBar/Cash/Text"), "€12.50");
+  EXPECT_EQ(Shown("TopBar/Point/Text"), "340");
+  EXPECT_EQ(Shown("TopBar/Coin/Text"), "78");
+
+  // The bar's buttons: the coin offer, the host's account page.
+  View().Close();
+  View().Open();
+  PlayerPrefsMgr::Instance().SetIsCodeInvited(true);
+  View().Close();
+  View().Open();
+  Step(1);
+  clicks.clear();
+  TapNode("TopBar/Coin");
+  EXPECT_EQ(UIMgr::GetState<CoinRewardDialog>(), EViewState::Open);
+  UIMgr::GetView<CoinRewardDialog>()->Close();
+  Step(40);
+  TapNode("TopBar/Cash");
+  TapNode("TopBar/Point");
+  EXPECT_EQ(m_host->CountOf("OpenDetail"), 2);
+  EXPECT_EQ(clicks, (std::vector<Event>{{"puzzle_game_click", "coin"},
+                                        {"puzzle_game_click", "cash"},
+                                        {"puzzle_game_click", "token"}}));
+}
+
+// Mid-level with cash mode and a running challenge; kept as docs/screenshots/game-screen.png
+// when QUILLET_SCREENSHOT_DIR is set.
+TEST_F(GameViewTest, ScreenshotMidLevel) {
+  PlayerPrefsMgr::Instance().SetIsCodeInvited(true);
+  PlayerPrefsMgr::Instance().SetLevelNumber(3);
+  LuckyLotteryModel::Instance().m_currency = "$";
+  LuckyLotteryModel::Instance().SetCash(12.5f);
+  LuckyLotteryModel::Instance().SetPoint(340);
+  SetChallenge(true, 2712);
+  Play();
+  Manager().SetRandomSeed(7);
+  TapNode("GameUIArea/BtnLayout/Hint");
+  const auto& shapes = Manager().ActiveLevelData()->Shapes();
+  driver->DragShapeTo(0, shapes[0].Anchor());
+  driver->DragShapeTo(2, shapes[2].Anchor());
+  Step(20);
+  TempDir dir;
+  const std::string file = dir.File("game-screen.png");
+  ASSERT_TRUE(Screenshot(file));
+  PngProbe::Keep(file, "game-screen.png");
+  PngProbe shot(file);
+  ASSERT_TRUE(shot.Ok());
+  // The tray ends above the banner strip: the strip's height stays background.
+  Engine::Vector2 corners[4];
+  Board().shapesContainer->Owner()->Rect().GetWorldCorners(corners);
+  EXPECT_GE(corners[0].y, 150.f);
+  const Rgb badge = shot.At(static_cast<int>(CenterOf(Node("LimitBlock")).x), static_cast<int>(CenterOf(Node("LimitBlock")).y) + 60);
+  EXPECT_GT(badge.r, 180) << "the badge is drawn in pink";
+}
+
+}  // namespace
+}  // namespace Tessera
