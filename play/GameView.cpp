@@ -54,6 +54,8 @@ void GameView::InstallGameScreen() {
 
 Blocks::GameArea* GameView::gameArea() const { return m_gameArea.Get(); }
 
+TimerText* GameView::LimitTimer() const { return m_timerText.Get(); }
+
 void GameView::Init() {
   // The cash and point buttons are bound whatever the mode: cash mode can come on
   // during a run (an invite code), and each show decides what is visible.

@@ -36,7 +36,7 @@ class GameView : public FullView {
  public:
   static constexpr std::int32_t hintCostCoin = 10;
   // Coins the coin video pays, from the coin button and when a hint is short of coins.
-  static constexpr std::int32_t VIDEO_COINS = CurrencyControl::VIDEO_COIN_REWARD;
+  static constexpr std::int32_t VIDEO_COINS = CurrencyControl::VIDEO_COINS;
 
   // Makes the level manager open this screen for every level it starts, and ask its
   // board whether a level can be shown.
@@ -46,7 +46,7 @@ class GameView : public FullView {
 
   Blocks::GameArea* gameArea() const;
   // The badge's countdown (null before the view is made).
-  TimerText* LimitTimer() const { return m_timerText.Get(); }
+  TimerText* LimitTimer() const;
 
   // The button actions, as the buttons run them.
   void OnCoinClicked();

@@ -11,6 +11,7 @@ INK = "#3B2A8C"
 BANNER_ROOM = 170   # the banner strip plus a little air above it
 BAR_HEIGHT = 150    # the balance bar at the top
 ROW_HEIGHT = 190    # the button row below it
+PILL_WIDTH = 300
 
 
 def node(name, rect=None, components=None, children=None, active=True):
@@ -56,12 +57,13 @@ def button():
 def balance(name, icon, icon_w, icon_h, plus):
     """A pill of the bar: the icon at the left, the amount, a plus where coins can be had."""
     children = [
-        node("Icon", at(icon_w, icon_h, 58, 0, 0, 0.5), [image(icon)]),
-        node("Text", fill(112, 6, 64 if plus else 24, 6), [text("0", 44, align="MiddleLeft")]),
+        # The icon sits on the pill's left end, so the amount keeps the room for 8 digits.
+        node("Icon", at(icon_w, icon_h, 10, 0, 0, 0.5), [image(icon)]),
+        node("Text", fill(58, 6, 46 if plus else 20, 6), [text("0", 40, align="MiddleLeft")]),
     ]
     if plus:
-        children.append(node("Plus", at(60, 60, -42, 0, 1, 0.5), [image("Game/plus")]))
-    return node(name, at(320, 100), [image("Game/pill", sliced=True, raycast=True)] + button(), children)
+        children.append(node("Plus", at(60, 60, 12, 0, 1, 0.5, 1, 0.5), [image("Game/plus")]))
+    return node(name, at(PILL_WIDTH, 100), [image("Game/pill", sliced=True, raycast=True)] + button(), children)
 
 
 def round_button(name, sprite, icon, rect, extra=None):
@@ -73,11 +75,11 @@ def round_button(name, sprite, icon, rect, extra=None):
 def view():
     top_bar = node("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                               "sizeDelta": [-48, BAR_HEIGHT - 30], "anchoredPosition": [0, -24]},
-                   [{"type": "GridLayoutGroup", "cellSize": [320, 100], "spacing": [22, 0],
+                   [{"type": "GridLayoutGroup", "cellSize": [PILL_WIDTH, 100], "spacing": [50, 0],
                      "childAlignment": "MiddleCenter", "constraint": "FixedRowCount", "constraintCount": 1}],
-                   [balance("Cash", "Main/cash", 78, 52, False),
-                    balance("Point", "Main/token", 64, 64, False),
-                    balance("Coin", "Common/coin", 64, 64, True)])
+                   [balance("Cash", "Main/cash", 72, 48, False),
+                    balance("Point", "Main/token", 68, 68, False),
+                    balance("Coin", "Common/coin", 68, 68, True)])
 
     price = node("Tip", at(118, 56, 0, -14, 0.5, 0, 0.5, 0.5),
                  [image("Game/price_tag", sliced=True)],
@@ -90,7 +92,7 @@ def view():
                 round_button("Refresh", "Game/round_yellow", "Game/restart", at(150, 150, -190, 0, 1, 0.5, 1, 0.5)),
                 round_button("Hint", "Game/round_blue", "Game/hint", at(150, 150, 0, 0, 1, 0.5, 1, 0.5), [price])])
 
-    container = node("GameUIContainer", fill(24, 0, 24, ROW_HEIGHT + 10), None,
+    container = node("GameUIContainer", fill(24, 0, 24, ROW_HEIGHT + 36), None,
                      [{"template": "Prefabs/Board/GameArea", "name": "GameArea"}])
     area = node("GameUIArea", fill(0, BANNER_ROOM, 0, BAR_HEIGHT), None, [row, container])
 

@@ -21,7 +21,6 @@ namespace Tessera {
 //   LimitRewardDialog, LimitRetrieveDialog                limited-time reward
 //   NetTipDialog, RateDialog, ThanksDialog, UpdateDialog  host prompts
 //   LevelView                                             level map
-//   GameView                                              game screen
 //   InGameView, ShopView                                  with the game model (gems)
 void RegisterViews() {
   ViewRegistry::Register<Banner>();

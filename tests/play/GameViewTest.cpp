@@ -55,6 +55,9 @@ class GameViewTest : public UiHarness {
     CurrencyModel::Instance().Reload();
     SwitchModel::Instance().Reset();
     m_host = FakeHost::Install();
+    // The bench syncs the clock with the device's when it starts; challenges set up
+    // before that are timed on the same clock.
+    TimeMgr::Instance().SyncTime(DateTime::Now());
     Analytics::SetSink([this](const std::string& op, const std::string& entrance, const std::string&,
                               const std::string&) {
       if (op == "puzzle_game_click") clicks.emplace_back(op, entrance);
@@ -146,7 +149,7 @@ TEST_F(GameViewTest, AHintIsPaidWithTenCoinsOrThroughTheCoinVideo) {
       Step(40);  // the offer closes (or a toast tells of the failure)
       if (c.dismissDisplay) {
         ASSERT_EQ(UIMgr::GetState<CashRewardView>(), EViewState::Open);
-        UIMgr::GetView<CashRewardView>()->Close();
+        Tap(CenterOf(UIMgr::GetView<CashRewardView>()->GetSceneObject()->Find("Panel/Mask")));
         Step(40);
       }
     }
@@ -278,7 +281,7 @@ TEST_F(GameViewTest, TheBarFollowsTheModelsItShows) {
   Step(40);
   TapNode("TopBar/Cash");
   TapNode("TopBar/Point");
-  EXPECT_EQ(m_host->CountOf("OpenDetail"), 2);
+  EXPECT_EQ(m_host->CountOf("OpenDetail"), 2) << testing::PrintToString(m_host->Methods());
   EXPECT_EQ(clicks, (std::vector<Event>{{"puzzle_game_click", "coin"},
                                         {"puzzle_game_click", "cash"},
                                         {"puzzle_game_click", "token"}}));
@@ -292,8 +295,9 @@ TEST_F(GameViewTest, ScreenshotMidLevel) {
   LuckyLotteryModel::Instance().m_currency = "$";
   LuckyLotteryModel::Instance().SetCash(12.5f);
   LuckyLotteryModel::Instance().SetPoint(340);
-  SetChallenge(true, 2712);
   Play();
+  SetChallenge(true, 2712);
+  GameModel::Instance().UpdateNewHandLimit();
   Manager().SetRandomSeed(7);
   TapNode("GameUIArea/BtnLayout/Hint");
   const auto& shapes = Manager().ActiveLevelData()->Shapes();
