@@ -10,6 +10,9 @@ namespace Tessera {
 void RegisterPlayTypes() {
   ViewRegistry::Register<GameView>();
   Engine::ComponentRegistry::Register<GameLab>("GameLab");
+  // Every level the level manager starts is played on the game screen (the puzzle lab
+  // puts its own board in while it runs).
+  GameView::InstallGameScreen();
 }
 
 }  // namespace Tessera

@@ -7,7 +7,6 @@
 #include "framework/prefs/PlayerPrefsMgr.h"
 #include "play/GameControl.h"
 #include "play/GameModel.h"
-#include "play/GameView.h"
 #include "puzzle/PuzzleHooks.h"
 #include "rewards/currency/SwitchModel.h"
 
@@ -17,7 +16,6 @@ void GameLab::Start() {
   // Start-up syncs the clock with the host's server time; the bench uses the device's.
   TimeMgr::Instance().SyncTime(DateTime::Now());
   const bool cash = SwitchModel::Instance().PreCheck() || SwitchModel::Instance().bShowCash();
-  GameView::InstallGameScreen();
   // The settlement screens are not part of the bench: a finished level moves the
   // furthest level on and the next one starts once the board has seen the completion.
   Blocks::PuzzleHooks::SetLevelFinish([this] {
@@ -32,11 +30,7 @@ void GameLab::Start() {
   if (!GameControl::Instance().StartLevel(level)) Engine::Log::Error("[GameLab] Start | level " + std::to_string(level) + " cannot start");
 }
 
-void GameLab::OnDestroy() {
-  Blocks::PuzzleHooks::SetLevelFinish(nullptr);
-  Blocks::PuzzleHooks::SetOpenGameScreen(nullptr);
-  Blocks::PuzzleHooks::SetCanShowLevel(nullptr);
-}
+void GameLab::OnDestroy() { Blocks::PuzzleHooks::SetLevelFinish(nullptr); }
 
 Engine::Routine GameLab::PlayNext() {
   co_await Engine::Seconds(NEXT_LEVEL_DELAY);
