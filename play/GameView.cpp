@@ -23,6 +23,7 @@
 #include "rewards/currency/SwitchModel.h"
 #include "rewards/limit/LimitRewardModel.h"
 #include "rewards/settlement/CoinRewardDialog.h"
+#include "screens/settings/SettingView.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/text/TimerText.h"
 
@@ -203,8 +204,8 @@ void GameView::OnCashClicked(const char* entrance) {
 }
 
 void GameView::OnPauseClicked() {
-  // The settings screen in its in-game form (with the way back to the level map).
-  if (IView* settings = UIMgr::GetView(std::string("SettingView"))) settings->Open();
+  // The settings in their in-game form (with the way back to the level map).
+  if (SettingView* settings = UIMgr::GetView<SettingView>()) settings->Open(true);
   Analytics::UploadWithDate(CLICK_EVENT, "pause");
 }
 

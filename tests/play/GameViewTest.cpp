@@ -29,6 +29,7 @@
 #include "rewards/currency/SwitchModel.h"
 #include "rewards/display/CashRewardView.h"
 #include "rewards/settlement/CoinRewardDialog.h"
+#include "screens/settings/SettingView.h"
 #include "support/BoardDriver.h"
 #include "support/FakeHost.h"
 #include "support/PngProbe.h"
@@ -196,6 +197,15 @@ TEST_F(GameViewTest, RestartPutsEveryShapeBackInTheTrayAndKeepsTheBoughtHint) {
   // The rebuilt board still plays: the level can be finished after the restart.
   driver->SolveActiveLevel();
   EXPECT_TRUE(Manager().IsLevelCompleted(*Board().BoardLevel()));
+}
+
+TEST_F(GameViewTest, PauseOpensTheSettingsInTheirInGameForm) {
+  Play();
+  TapNode("GameUIArea/BtnLayout/Pause");
+  ASSERT_EQ(UIMgr::GetState<SettingView>(), EViewState::Open);
+  EXPECT_TRUE(UIMgr::GetView<SettingView>()->InGame());
+  EXPECT_EQ(clicks, (std::vector<Event>{{"puzzle_game_click", "pause"}}));
+  EXPECT_EQ(UIMgr::GetState<GameView>(), EViewState::Open) << "the dialog lies over the level";
 }
 
 TEST_F(GameViewTest, TheBadgeCountsDownWhileTheChallengeRuns) {

@@ -34,12 +34,21 @@ void UIButton::SetDisabled(const std::string& key, bool autoEnable, bool grey) {
   if (grey) ToGrey();
   StopRoutine(m_enableRoutine);
   // The routine lives on this object, so a destroyed button is never re-enabled.
-  if (autoEnable && CDTime > 0.f) m_enableRoutine = StartRoutine(EnableAfter(CDTime, this));
+  m_coolingDown = autoEnable && CDTime > 0.f;
+  if (m_coolingDown) m_enableRoutine = StartRoutine(EnableAfter(CDTime, this));
 }
 
 void UIButton::SetEnabled() {
   m_disabled = false;
+  m_coolingDown = false;
   ToColor();
+}
+
+void UIButton::OnDisable() {
+  Engine::Button::OnDisable();
+  if (!m_coolingDown) return;
+  StopRoutine(m_enableRoutine);
+  SetEnabled();
 }
 
 void UIButton::ToGrey() {

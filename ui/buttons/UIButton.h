@@ -50,10 +50,17 @@ class UIButton : public Engine::Button {
   void OnPointerClick(Engine::PointerEventData& e) override;
   void Configure(const nlohmann::json& fields) override;
 
+ protected:
+  // A cooldown ends when the button is hidden: the engine stops the routines of a
+  // hidden object, so its re-enable would never come and the button would stay dead
+  // when its screen is shown again.
+  void OnDisable() override;
+
  private:
   void Grey(bool on);
 
   bool m_disabled = false;
+  bool m_coolingDown = false;  // disabled with a re-enable on its way
   Engine::RoutineHandle m_enableRoutine;
 };
 

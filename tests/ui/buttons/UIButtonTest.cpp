@@ -1,5 +1,6 @@
-// The game's button: one click action, the cooldown that greys it and brings it back,
-// the message of a disabled button, and a re-enable cancelled by a later disable.
+// The game's button: one click action, the cooldown that greys it and brings it back
+// (also when its screen is hidden meanwhile), the message of a disabled button, and a
+// re-enable cancelled by a later disable.
 #include <gtest/gtest.h>
 
 #include "engine/gui/Canvas.h"
@@ -53,6 +54,24 @@ TEST_F(UIButtonTest, ACooldownGreysTheButtonAndBringsItBackByItself) {
   EXPECT_FALSE(Greyed());
   Press();
   EXPECT_EQ(clicks, (std::vector<int>{7, 7}));
+}
+
+TEST_F(UIButtonTest, ACooldownEndsWhenItsScreenIsHiddenAndADisableWithoutOneStays) {
+  button->CDTime = 1.f;
+  Press();  // the screen is left at once, before the cooldown is over
+  button->Owner()->SetActive(false);
+  Wait(0.1);
+  button->Owner()->SetActive(true);
+  Step(1);
+  EXPECT_TRUE(button->GetEnabled());
+  EXPECT_FALSE(Greyed());
+  Press();
+  EXPECT_EQ(clicks, (std::vector<int>{7, 7}));
+
+  button->SetDisabled("", false, true);  // disabled by the game: hiding keeps it so
+  button->Owner()->SetActive(false);
+  button->Owner()->SetActive(true);
+  EXPECT_FALSE(button->GetEnabled());
 }
 
 TEST_F(UIButtonTest, ADisabledButtonWithoutMessageShowsNothingAndStaysDisabled) {
