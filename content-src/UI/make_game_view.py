@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Writes the game screen's template, content/UI/GameView.json: the balance bar at the
 top, the button row, the board in the middle and the limited-time badge; the bottom
-170 units stay free for the host's banner strip (150 units high).
+220 units stay free for the host's banner strip (150 units high on a phone, taller on a tablet).
 Run from the repository root: python3 content-src/UI/make_game_view.py"""
 import json
 import os
 
 BOLD = "Quicksand-Bold"
 INK = "#3B2A8C"
-BANNER_ROOM = 170   # the banner strip plus a little air above it
+BANNER_ROOM = 220   # the banner strip (150 on phones, more where the host scales it up) and air
 BAR_HEIGHT = 150    # the balance bar at the top
 ROW_HEIGHT = 190    # the button row below it
 PILL_WIDTH = 300

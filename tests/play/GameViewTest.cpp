@@ -124,18 +124,24 @@ TEST_F(GameViewTest, AHintIsPaidWithTenCoinsOrThroughTheCoinVideo) {
     const char* name;
     int coins;
     const char* video;  // the host's answer to the coin video; null: no offer expected
+    bool otherLevel;    // another level starts before the display is closed
     bool dismissDisplay;
     int coinsAfter;
     bool hinted;
   } cases[] = {
-      {"ten coins pay at once", 10, nullptr, false, 0, true},
-      {"nine coins: video watched, display closed", 9, "1", true, 19, true},
-      {"nine coins: video watched, display still open", 9, "1", false, 29, false},
-      {"nine coins: video failed", 9, "0", false, 9, false},
+      {"ten coins pay at once", 10, nullptr, false, false, 0, true},
+      {"nine coins: video watched, display closed", 9, "1", false, true, 19, true},
+      {"nine coins: video watched, display still open", 9, "1", false, false, 29, false},
+      {"nine coins: video failed", 9, "0", false, false, 9, false},
+      {"nine coins: the hint was for a level no longer played", 9, "1", true, true, 29, false},
   };
   Play();
+  const LevelContext& first = GameHelper::GetLevelContext(1);
+  const LevelContext& second = GameHelper::GetLevelContext(2);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Manager().StartLevel(first.packInfo, first.levelData));
+    Step(1);
     Manager().ResetActiveLevel();
     Manager().ActiveLevelSaveData()->hintsPlaced.clear();
     View().SetupGameArea();
@@ -148,6 +154,10 @@ TEST_F(GameViewTest, AHintIsPaidWithTenCoinsOrThroughTheCoinVideo) {
     if (c.video) {
       UIMgr::GetView<CoinRewardDialog>()->OnVideoAnswer(c.video);
       Step(40);  // the offer closes (or a toast tells of the failure)
+      if (c.otherLevel) {
+        ASSERT_TRUE(Manager().StartLevel(second.packInfo, second.levelData));
+        Step(1);
+      }
       if (c.dismissDisplay) {
         ASSERT_EQ(UIMgr::GetState<CashRewardView>(), EViewState::Open);
         Tap(CenterOf(UIMgr::GetView<CashRewardView>()->GetSceneObject()->Find("Panel/Mask")));
