@@ -32,9 +32,13 @@ namespace {
 
 constexpr const char* CLICK_EVENT = "puzzle_game_click";
 
-bool CashMode() { return SwitchModel::Instance().bShowCash(); }
+bool CashMode() {
+  return SwitchModel::Instance().bShowCash();
+}
 
-Blocks::GameManager* Manager() { return Blocks::GameManager::Exists() ? Blocks::GameManager::Instance() : nullptr; }
+Blocks::GameManager* Manager() {
+  return Blocks::GameManager::Exists() ? Blocks::GameManager::Instance() : nullptr;
+}
 
 }  // namespace
 
@@ -53,9 +57,13 @@ void GameView::InstallGameScreen() {
   });
 }
 
-Blocks::GameArea* GameView::gameArea() const { return m_gameArea.Get(); }
+Blocks::GameArea* GameView::gameArea() const {
+  return m_gameArea.Get();
+}
 
-TimerText* GameView::LimitTimer() const { return m_timerText.Get(); }
+TimerText* GameView::LimitTimer() const {
+  return m_timerText.Get();
+}
 
 void GameView::Init() {
   // The cash and point buttons are bound whatever the mode: cash mode can come on
@@ -77,18 +85,21 @@ void GameView::Init() {
     m_coinText = Find<Engine::Text>("TopBar/Coin/Text");
   }
 
-  if (auto* pause = Find<UIButton>("GameUIArea/BtnLayout/Pause")) pause->OnClick([this](UIButton&) { OnPauseClicked(); });
+  if (auto* pause = Find<UIButton>("GameUIArea/BtnLayout/Pause"))
+    pause->OnClick([this](UIButton&) { OnPauseClicked(); });
   if (auto* refresh = Find<UIButton>("GameUIArea/BtnLayout/Refresh"))
     refresh->OnClick([this](UIButton&) { OnRefreshClicked(); });
-  if (auto* hint = Find<UIButton>("GameUIArea/BtnLayout/Hint")) hint->OnClick([this](UIButton&) { OnHintClicked(); });
-  if (auto* price = Find<Engine::Text>("GameUIArea/BtnLayout/Hint/Tip/Text")) price->SetText(std::to_string(hintCostCoin));
+  if (auto* hint = Find<UIButton>("GameUIArea/BtnLayout/Hint"))
+    hint->OnClick([this](UIButton&) { OnHintClicked(); });
+  if (auto* price = Find<Engine::Text>("GameUIArea/BtnLayout/Hint/Tip/Text"))
+    price->SetText(std::to_string(hintCostCoin));
 
   m_gameArea = Find<Blocks::GameArea>("GameUIArea/GameUIContainer/GameArea");
   if (Blocks::GameArea* board = m_gameArea.Get()) board->Initialize();
 
   if (Blocks::GameEventManager::Exists()) {
-    Blocks::GameEventManager::Instance()->RegisterEventHandler(Blocks::GameEventManager::LevelStarted,
-                                                               EventHandler::Bind<&GameView::OnLevelStarted>(this));
+    Blocks::GameEventManager::Instance()->RegisterEventHandler(
+        Blocks::GameEventManager::LevelStarted, EventHandler::Bind<&GameView::OnLevelStarted>(this));
     m_listening = true;
   } else {
     Engine::Log::Error("[GameView] Init | the scene has no GameEventManager; levels will not be laid out");
@@ -127,8 +138,8 @@ void GameView::OnClose() {
 
 void GameView::OnDestroy() {
   if (m_listening && Blocks::GameEventManager::Exists()) {
-    Blocks::GameEventManager::Instance()->UnRegisterEventHandler(Blocks::GameEventManager::LevelStarted,
-                                                                 EventHandler::Bind<&GameView::OnLevelStarted>(this));
+    Blocks::GameEventManager::Instance()->UnRegisterEventHandler(
+        Blocks::GameEventManager::LevelStarted, EventHandler::Bind<&GameView::OnLevelStarted>(this));
   }
   m_listening = false;
 }
@@ -176,10 +187,13 @@ void GameView::RefreshCash() {
 }
 
 void GameView::RefreshPoint() {
-  if (Engine::Text* text = m_pointText.Get()) text->SetText(std::to_string(LuckyLotteryModel::Instance().Point()));
+  if (Engine::Text* text = m_pointText.Get())
+    text->SetText(std::to_string(LuckyLotteryModel::Instance().Point()));
 }
 
-void GameView::OnLevelStarted(const std::string&, const EventData&) { SetupGameArea(); }
+void GameView::OnLevelStarted(const std::string&, const EventData&) {
+  SetupGameArea();
+}
 
 void GameView::SetupGameArea() {
   Blocks::GameManager* manager = Manager();
@@ -229,12 +243,15 @@ void GameView::OnHintClicked() {
       const Blocks::LevelData* level = manager->ActiveLevelData();
       const int index = shape->index;
       Engine::Ref<Engine::SceneObject> alive = GetSceneObject();
-      offer->Open(VIDEO_COINS, [this, alive, level, index] {
-        if (!alive) return;
-        Blocks::GameManager* now = Manager();
-        // The hint was for that level; a level started in between gets none.
-        if (now && now->ActiveLevelData() == level) PayHint(index);
-      }, true);
+      offer->Open(
+          VIDEO_COINS,
+          [this, alive, level, index] {
+            if (!alive) return;
+            Blocks::GameManager* now = Manager();
+            // The hint was for that level; a level started in between gets none.
+            if (now && now->ActiveLevelData() == level) PayHint(index);
+          },
+          true);
     }
   }
   Analytics::UploadWithDate(CLICK_EVENT, "hint");

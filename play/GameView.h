@@ -83,7 +83,6 @@ class GameView : public FullView {
   Engine::Ref<Engine::Text> m_coinText;
   Engine::Ref<Engine::SceneObject> limitBlock;
   Engine::Ref<TimerText> m_timerText;
-  bool m_cashMode = false;
   bool m_listening = false;
 };
 

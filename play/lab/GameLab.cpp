@@ -26,11 +26,15 @@ void GameLab::Start() {
     m_next = StartRoutine(PlayNext());
   });
   const std::int32_t level = PlayerPrefsMgr::Instance().LevelNumber();
-  Engine::Log::Info("[GameLab] Start | level " + std::to_string(level) + ", cash mode " + (cash ? "on" : "off"));
-  if (!GameControl::Instance().StartLevel(level)) Engine::Log::Error("[GameLab] Start | level " + std::to_string(level) + " cannot start");
+  Engine::Log::Info("[GameLab] Start | level " + std::to_string(level) + ", cash mode " +
+                    (cash ? "on" : "off"));
+  if (!GameControl::Instance().StartLevel(level))
+    Engine::Log::Error("[GameLab] Start | level " + std::to_string(level) + " cannot start");
 }
 
-void GameLab::OnDestroy() { Blocks::PuzzleHooks::SetLevelFinish(nullptr); }
+void GameLab::OnDestroy() {
+  Blocks::PuzzleHooks::SetLevelFinish(nullptr);
+}
 
 Engine::Routine GameLab::PlayNext() {
   co_await Engine::Seconds(NEXT_LEVEL_DELAY);

@@ -59,10 +59,10 @@ class GameViewTest : public UiHarness {
     // The bench syncs the clock with the device's when it starts; challenges set up
     // before that are timed on the same clock.
     TimeMgr::Instance().SyncTime(DateTime::Now());
-    Analytics::SetSink([this](const std::string& op, const std::string& entrance, const std::string&,
-                              const std::string&) {
-      if (op == "puzzle_game_click") clicks.emplace_back(op, entrance);
-    });
+    Analytics::SetSink(
+        [this](const std::string& op, const std::string& entrance, const std::string&, const std::string&) {
+          if (op == "puzzle_game_click") clicks.emplace_back(op, entrance);
+        });
   }
   void TearDown() override {
     Analytics::SetSink(nullptr);
@@ -101,7 +101,8 @@ class GameViewTest : public UiHarness {
   static std::vector<int> Hints() { return Manager().ActiveLevelSaveData()->hintsPlaced; }
   static int PlacedCount() {
     const auto& placed = Manager().ActiveLevelSaveData()->placedCellPositions;
-    return static_cast<int>(std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.has_value(); }));
+    return static_cast<int>(
+        std::count_if(placed.begin(), placed.end(), [](const auto& p) { return p.has_value(); }));
   }
   static void SetChallenge(bool running, double secondsLeft) {
     PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
@@ -334,7 +335,8 @@ TEST_F(GameViewTest, ScreenshotMidLevel) {
   Engine::Vector2 corners[4];
   Board().shapesContainer->Owner()->Rect().GetWorldCorners(corners);
   EXPECT_GE(corners[0].y, 150.f);
-  const Rgb badge = shot.At(static_cast<int>(CenterOf(Node("LimitBlock")).x), static_cast<int>(CenterOf(Node("LimitBlock")).y) + 60);
+  const Rgb badge = shot.At(static_cast<int>(CenterOf(Node("LimitBlock")).x),
+                            static_cast<int>(CenterOf(Node("LimitBlock")).y) + 60);
   EXPECT_GT(badge.r, 180) << "the badge is drawn in pink";
 }
 
