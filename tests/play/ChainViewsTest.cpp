@@ -1,11 +1,13 @@
 // The chain's screens as the game shows them: offline at the end of a cash or point
 // level, the real network tip opens with its close button, the settlement chain waits for
-// it, and its two buttons decide whether the level's prize is drawn.
+// it, and its two buttons decide whether the level's prize is drawn; a coin level pays
+// its coins in the real reward display.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/gui/Text.h"
 #include "engine/host/HostObject.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/views/UIMgr.h"
@@ -15,7 +17,11 @@
 #include "play/GameModel.h"
 #include "play/RecordingScreens.h"
 #include "rewards/PlayerDataFolder.h"
+#include "rewards/currency/CurrencyModel.h"
+#include "rewards/currency/SwitchModel.h"
+#include "rewards/display/CashRewardView.h"
 #include "rewards/lottery/LotteryCfgTable.h"
+#include "support/FakeHost.h"
 #include "support/ViewHarness.h"
 
 namespace Tessera {
@@ -26,6 +32,7 @@ class ChainViewsTest : public ViewHarness {
   void SetUp() override {
     ViewHarness::SetUp();
     m_player.Use();
+    host = FakeHost::Install();
     for (const char* name : {"A", "B", "C"}) {
       auto& bundle = bundles.emplace_back();
       bundle.bundleName = name;
@@ -46,6 +53,7 @@ class ChainViewsTest : public ViewHarness {
     Engine::Network::SetReachabilityProvider(nullptr, nullptr);
     GameControl::Instance().SetScreens(nullptr);
     GameHelper::Reset();
+    FakeHost::Uninstall();
     ViewHarness::TearDown();
   }
   static bool TipButtonShown(const std::string& path) {
@@ -53,6 +61,15 @@ class ChainViewsTest : public ViewHarness {
     return button && button->ActiveInHierarchy();
   }
 
+  static void Finish(int n, TaskRewardType real) {
+    PlayerPrefsMgr::Instance().SetLevelNumber(n);
+    GameModel::Instance().LevelNumber = n;
+    GameModel::Instance().CashMode = {real, real};
+    GameModel::Instance().cfg.reset();
+    GameControl::Instance().OnLevelFinish();
+  }
+
+  std::shared_ptr<FakeHost> host;
   std::vector<Blocks::BundleInfo> bundles;
   RecordingScreens screens;
   bool online = false;
@@ -68,11 +85,7 @@ TEST_F(ChainViewsTest, TheRealTipHoldsTheChainAndItsButtonsDecideTheDraw) {
     SCOPED_TRACE(c.button);
     screens.log.clear();
     online = false;
-    PlayerPrefsMgr::Instance().SetLevelNumber(3);
-    GameModel::Instance().LevelNumber = 3;
-    GameModel::Instance().CashMode = {TaskRewardType::Point, TaskRewardType::Point};
-    GameModel::Instance().cfg.reset();
-    GameControl::Instance().OnLevelFinish();
+    Finish(3, TaskRewardType::Point);
     Wait(0.5);
     ASSERT_EQ(UIMgr::GetState<NetTipDialog>(), EViewState::Open);
     ASSERT_TRUE(TipButtonShown("Panel/exit"));
@@ -84,6 +97,24 @@ TEST_F(ChainViewsTest, TheRealTipHoldsTheChainAndItsButtonsDecideTheDraw) {
     EXPECT_EQ(UIMgr::GetState<NetTipDialog>(), EViewState::Close);
     EXPECT_EQ(screens.log, c.log);
   }
+}
+
+TEST_F(ChainViewsTest, ACoinLevelPaysFiveCoinsInTheRewardDisplayThenTheScratchCard) {
+  GameControl::Instance().SetScreens(nullptr);
+  online = true;
+  SwitchModel::Instance().m_lottery = LotteryAb{true, 3, 6};
+  CurrencyModel::Instance().SetCoin(40);
+  Finish(3, TaskRewardType::Coin);
+  Wait(0.5);
+  EXPECT_EQ(CurrencyModel::Instance().Coin(), 45);
+  ASSERT_EQ(UIMgr::GetState<CashRewardView>(), EViewState::Open);
+  EXPECT_EQ(UIMgr::GetView<CashRewardView>()->Find<Engine::Text>("Panel/Reward/icon_money/Text")->GetText(), "5");
+  EXPECT_EQ(host->CountOf("OpenScrollScene"), 0);  // not before the display closes
+  Tap(Engine::Vector2(540, 300));
+  Wait(0.5);
+  EXPECT_EQ(UIMgr::GetState<CashRewardView>(), EViewState::Close);
+  EXPECT_EQ(host->CountOf("OpenScrollScene"), 1);
+  EXPECT_EQ(CurrencyModel::Instance().Coin(), 45);
 }
 
 }  // namespace
