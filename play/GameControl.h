@@ -70,7 +70,8 @@ class GameControl : public BaseControl<GameControl> {
   // Installs other screens (a headless driver); null goes back to the real views.
   void SetScreens(ChainScreens* screens) { m_screens = screens; }
 
-  // Makes the level manager report finished levels here.
+  // Makes the level manager report finished levels here (done with the play types'
+  // registration; the labs put their own in while they run).
   static void InstallLevelFinish();
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/views/ViewRegistry.h"
+#include "play/GameControl.h"
 #include "play/GameView.h"
 #include "play/lab/GameLab.h"
 
@@ -13,6 +14,8 @@ void RegisterPlayTypes() {
   // Every level the level manager starts is played on the game screen (the puzzle lab
   // puts its own board in while it runs).
   GameView::InstallGameScreen();
+  // ... and its finish runs level play's progress and the chain of screens after it.
+  GameControl::InstallLevelFinish();
 }
 
 }  // namespace Tessera

@@ -28,7 +28,7 @@ class NextLevelFromChainTest : public LabFixture {
       bundles.push_back(bundle);
     }
     GameHelper::GetAllLevel(bundles);
-    GameControl::InstallLevelFinish();
+    GameControl::InstallLevelFinish();  // in place of the lab's own
     GameControl::Instance().SetScreens(&screens);
   }
   void TearDown() override {
