@@ -32,8 +32,9 @@ void GameLab::Start() {
     Engine::Log::Error("[GameLab] Start | level " + std::to_string(level) + " cannot start");
 }
 
+// Level play's own finish comes back when the bench goes.
 void GameLab::OnDestroy() {
-  Blocks::PuzzleHooks::SetLevelFinish(nullptr);
+  GameControl::InstallLevelFinish();
 }
 
 Engine::Routine GameLab::PlayNext() {
