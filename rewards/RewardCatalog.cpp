@@ -9,17 +9,21 @@
 #include "rewards/invite/InviteDialog.h"
 #include "rewards/invite/InviteRewardDialog.h"
 #include "rewards/invite/InviteToastDialog.h"
+#include "rewards/settlement/BonusRewardView.h"
 #include "rewards/settlement/CoinRewardDialog.h"
+#include "rewards/settlement/SettlementView.h"
 
 namespace Tessera {
 
 void RegisterRewardTypes() {
+  ViewRegistry::Register<BonusRewardView>();
   ViewRegistry::Register<CashRewardView>();
   ViewRegistry::Register<CoinRewardDialog>();
   ViewRegistry::Register<DailyTaskView>();
   ViewRegistry::Register<InviteDialog>();
   ViewRegistry::Register<InviteRewardDialog>();
   ViewRegistry::Register<InviteToastDialog>();
+  ViewRegistry::Register<SettlementView>();
   Engine::ComponentRegistry::Register<DailyTaskItem>("DailyTaskItem");
   Engine::ComponentRegistry::Register<DailyLab>("DailyLab");
 }

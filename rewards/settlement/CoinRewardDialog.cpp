@@ -1,14 +1,11 @@
 #include "rewards/settlement/CoinRewardDialog.h"
 
 #include "engine/gui/Text.h"
-#include "engine/util/Number.h"
 #include "framework/views/Analytics.h"
 #include "framework/views/UIMgr.h"
 #include "host/StageToPlatform.h"
-#include "rewards/currency/CurrencyControl.h"
-#include "rewards/daily/DailyTaskProxy.h"
+#include "rewards/settlement/CoinVideo.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/text/Toast.h"
 
 namespace Tessera {
 
@@ -17,6 +14,12 @@ void CoinRewardDialog::Open(std::int32_t amount, std::function<void()> callback,
   m_callback = std::move(callback);
   m_autoClose = autoClose;
   Open();
+}
+
+CoinRewardDialog* CoinRewardDialog::OpenFor(std::int32_t amount, std::function<void()> callback, bool autoClose) {
+  CoinRewardDialog* dialog = UIMgr::GetView<CoinRewardDialog>();
+  if (dialog) dialog->Open(amount, std::move(callback), autoClose);
+  return dialog;
 }
 
 std::string CoinRewardDialog::OfferText(std::int32_t amount) {
@@ -42,13 +45,11 @@ void CoinRewardDialog::OnShow() {
 }
 
 void CoinRewardDialog::OnVideoAnswer(const std::string& answer) {
-  const std::optional<std::int64_t> watched = Engine::Number::ParseInt<std::int64_t>(answer);
-  if (!watched || *watched <= 0) {
-    if (Toast* toast = UIMgr::GetView<Toast>()) toast->Open("Video_failure");
+  if (!CoinVideo::Watched(answer)) {
+    CoinVideo::ShowFailure();
     return;
   }
-  DailyTaskProxy::Instance().FinishTask(TaskType::GET_COIN_BY_VIDEO);
-  CurrencyControl::Instance().OpenCoinReward(m_amount, m_callback);
+  CoinVideo::Pay(m_amount, m_callback, true);
   if (m_autoClose) Close();
 }
 

@@ -2,6 +2,9 @@
 // coins, then the hint is paid and shown, closing itself), by the coin buttons and by
 // the coin-video daily task (20 coins, staying open for another video).
 //
+// Entry point: CoinRewardDialog::OpenFor(amount, callback, autoClose). Without a view
+// (tools), a watched video is CoinVideo::Pay(amount, callback, false).
+//
 // Template "UI/CoinRewardDialog": the frame "Panel" with the standard "CloseButton",
 // the text "Desc" and the button "VideoBtn".
 #pragma once
@@ -21,6 +24,8 @@ class CoinRewardDialog : public Dialog {
  public:
   using Dialog::Open;
   void Open(std::int32_t amount, std::function<void()> callback, bool autoClose);
+  // The cached dialog, opened as above.
+  static CoinRewardDialog* OpenFor(std::int32_t amount, std::function<void()> callback, bool autoClose);
 
   // "GET <color=#FFF603>{0}</color> COINS FOR FREE !".
   static std::string OfferText(std::int32_t amount);
