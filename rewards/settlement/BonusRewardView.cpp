@@ -103,12 +103,17 @@ void BonusRewardView::OnShow() {
   if (Engine::Image* icon = m_iconImage.Get()) icon->SetSprite("Settlement/cash");
   const LuckyLotteryModel& lucky = LuckyLotteryModel::Instance();
   if (Engine::Text* text = m_text.Get()) text->SetText(FormatCashReward(lucky.Currency(), m_cfg.GetRealCash()));
-  if (Engine::Text* balance = m_balance.Get()) balance->SetText(FormatCashBalance(lucky.Currency(), lucky.Cash()));
+  ShowBalance();
   if (UIButton* video = m_video.Get()) video->SetInteractable(false);
   SetButtonsVisible(true);
   if (SceneObject* reward = m_reward.Get()) reward->SetActive(true);
   m_flying = 0;
   Analytics::UploadWithDate("puzzle_bonus_show", "", std::to_string(m_levelNumber));
+}
+
+void BonusRewardView::ShowBalance() {
+  const LuckyLotteryModel& lucky = LuckyLotteryModel::Instance();
+  if (Engine::Text* balance = m_balance.Get()) balance->SetText(FormatCashBalance(lucky.Currency(), lucky.Cash()));
 }
 
 void BonusRewardView::AfterOpenTween() {
@@ -149,6 +154,7 @@ void BonusRewardView::StartFly() {
     option->onComplete = [this, alive, flying] {
       if (SceneObject* o = flying.Get()) ObjectPool::ReturnObjectToPool(o);
       if (!alive) return;
+      ShowBalance();  // the host's credit shows as soon as it has arrived
       if (--m_flying == 0) Close();
     };
   }

@@ -75,6 +75,7 @@ class BonusRewardView : public Dialog {
  private:
   void StartFly();
   void SetButtonsVisible(bool visible);
+  void ShowBalance();
 
   LotteryCfg m_cfg;
   std::function<void()> m_callback;

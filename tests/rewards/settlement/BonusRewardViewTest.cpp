@@ -139,6 +139,8 @@ TEST_F(BonusRewardViewTest, AWatchedVideoDrawsThePrizeAndTheIconsFlyToTheCounter
   EXPECT_EQ(closed, 1);
   // The host paid the bonus row, and every icon is back in the pool.
   EXPECT_EQ(HostDraws(101), 1);
+  // The counter shows the account the host credited (its stored cash, not ours).
+  EXPECT_NE(TextIn(View(), "Panel/CashBar/Text"), "EUR12.50");
   Engine::SceneObject* container = UIMgr::Instance()->Owner()->Find(BonusRewardView::POOL_CONTAINER);
   ASSERT_NE(container, nullptr);
   for (int i = 0; i < container->ChildCount(); ++i) {
