@@ -12,6 +12,7 @@
 #include "rewards/settlement/BonusRewardView.h"
 #include "rewards/settlement/CoinRewardDialog.h"
 #include "rewards/settlement/SettlementView.h"
+#include "rewards/settlement/lab/SettlementLab.h"
 
 namespace Tessera {
 
@@ -26,6 +27,7 @@ void RegisterRewardTypes() {
   ViewRegistry::Register<SettlementView>();
   Engine::ComponentRegistry::Register<DailyTaskItem>("DailyTaskItem");
   Engine::ComponentRegistry::Register<DailyLab>("DailyLab");
+  Engine::ComponentRegistry::Register<SettlementLab>("SettlementLab");
 }
 
 }  // namespace Tessera

@@ -95,14 +95,16 @@ void BonusRewardView::Init() {
   m_container = ObjectPool::CreatePoolContainer(home, POOL_CONTAINER);
   SceneObject* flyTemplate = Engine::NodeTree::Instantiate(FLY_TEMPLATE, m_container.Get());
   if (!flyTemplate) return;  // logged by the loader; a video then closes the view at once
-  m_pool = std::make_unique<ObjectPool>(flyTemplate, 1, m_container.Get(), ObjectPool::PoolBehaviour::CanvasGroup);
+  m_pool =
+      std::make_unique<ObjectPool>(flyTemplate, 1, m_container.Get(), ObjectPool::PoolBehaviour::CanvasGroup);
 }
 
 void BonusRewardView::OnShow() {
   StopCoroutine(m_hideReward);
   if (Engine::Image* icon = m_iconImage.Get()) icon->SetSprite("Settlement/cash");
   const LuckyLotteryModel& lucky = LuckyLotteryModel::Instance();
-  if (Engine::Text* text = m_text.Get()) text->SetText(FormatCashReward(lucky.Currency(), m_cfg.GetRealCash()));
+  if (Engine::Text* text = m_text.Get())
+    text->SetText(FormatCashReward(lucky.Currency(), m_cfg.GetRealCash()));
   ShowBalance();
   if (UIButton* video = m_video.Get()) video->SetInteractable(false);
   SetButtonsVisible(true);
@@ -113,7 +115,8 @@ void BonusRewardView::OnShow() {
 
 void BonusRewardView::ShowBalance() {
   const LuckyLotteryModel& lucky = LuckyLotteryModel::Instance();
-  if (Engine::Text* balance = m_balance.Get()) balance->SetText(FormatCashBalance(lucky.Currency(), lucky.Cash()));
+  if (Engine::Text* balance = m_balance.Get())
+    balance->SetText(FormatCashBalance(lucky.Currency(), lucky.Cash()));
 }
 
 void BonusRewardView::AfterOpenTween() {

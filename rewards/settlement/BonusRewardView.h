@@ -50,7 +50,8 @@ class BonusRewardView : public Dialog {
 
   using Dialog::Open;
   void Open(std::int32_t levelNumber, const LotteryCfg& cfg, std::function<void()> callback);
-  static BonusRewardView* OpenFor(std::int32_t levelNumber, const LotteryCfg& cfg, std::function<void()> callback);
+  static BonusRewardView* OpenFor(std::int32_t levelNumber, const LotteryCfg& cfg,
+                                  std::function<void()> callback);
   // The bonus step; true when the bonus opened.
   static bool TryOpen(std::int32_t levelNumber, const std::optional<LotteryCfg>& cfg,
                       const std::optional<LotteryCfg>& bonusCfg, std::function<void()> next);

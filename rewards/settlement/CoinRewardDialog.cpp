@@ -16,7 +16,8 @@ void CoinRewardDialog::Open(std::int32_t amount, std::function<void()> callback,
   Open();
 }
 
-CoinRewardDialog* CoinRewardDialog::OpenFor(std::int32_t amount, std::function<void()> callback, bool autoClose) {
+CoinRewardDialog* CoinRewardDialog::OpenFor(std::int32_t amount, std::function<void()> callback,
+                                            bool autoClose) {
   CoinRewardDialog* dialog = UIMgr::GetView<CoinRewardDialog>();
   if (dialog) dialog->Open(amount, std::move(callback), autoClose);
   return dialog;

@@ -43,7 +43,8 @@ SettlementView::Lines SettlementView::LinesFor(std::int32_t levelNumber) {
       // Numbers past the end of the list play it again from the start: measure the
       // level where it lies in this pass, so the line never runs past 100%.
       const auto length = static_cast<std::int64_t>(list.size());
-      const auto inPass = static_cast<std::int32_t>((static_cast<std::int64_t>(levelNumber) - 1) % length + 1);
+      const auto inPass =
+          static_cast<std::int32_t>((static_cast<std::int64_t>(levelNumber) - 1) % length + 1);
       lines.completionTenths = SettlementText::CompletionTenths(inPass, info->startIndex, info->total);
     }
   }
@@ -90,7 +91,8 @@ void SettlementView::OnShow() {
   if (Engine::Text* t = m_category.Get()) t->SetText(lines.category);
   if (Engine::Text* t = m_completion.Get()) t->SetText(lines.completion);
   if (Engine::Text* t = m_video.Get()) t->SetText(lines.video);
-  if (Engine::Image* bar = m_progress.Get()) bar->SetFillAmount(static_cast<float>(lines.completionTenths) / 1000.f);
+  if (Engine::Image* bar = m_progress.Get())
+    bar->SetFillAmount(static_cast<float>(lines.completionTenths) / 1000.f);
 }
 
 void SettlementView::OnVideoAnswer(const std::string& answer) {

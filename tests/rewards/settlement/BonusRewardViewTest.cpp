@@ -38,7 +38,8 @@ class BonusRewardViewTest : public SettlementFixture {
     return row;
   }
   bool ButtonsShown() const {
-    return View()->Find("Panel/VideoBtn")->ActiveInHierarchy() && View()->Find("Panel/GiveUp")->ActiveInHierarchy();
+    return View()->Find("Panel/VideoBtn")->ActiveInHierarchy() &&
+           View()->Find("Panel/GiveUp")->ActiveInHierarchy();
   }
 };
 

@@ -31,7 +31,8 @@ TEST_F(CoinRewardDialogTest, AWatchedVideoPaysThroughTheDisplayAndClosesOnlyWhen
     ++round;
     const int coins = CurrencyModel::Instance().Coin();
     int called = 0;
-    CoinRewardDialog::OpenFor(20, c.withCallback ? std::function<void()>([&] { ++called; }) : nullptr, c.autoClose);
+    CoinRewardDialog::OpenFor(20, c.withCallback ? std::function<void()>([&] { ++called; }) : nullptr,
+                              c.autoClose);
     Wait(0.5);
     EXPECT_EQ(TextIn(View(), "Panel/Desc"), "GET <color=#FFF603>20</color> COINS FOR FREE !");
     if (round == 1) Shot("coin-offer.png");
@@ -40,7 +41,8 @@ TEST_F(CoinRewardDialogTest, AWatchedVideoPaysThroughTheDisplayAndClosesOnlyWhen
     ASSERT_EQ(UIMgr::GetState<CashRewardView>(), EViewState::Open) << round;
     EXPECT_EQ(CurrencyModel::Instance().Coin(), coins + 20) << round;
     EXPECT_EQ(CoinVideosCounted(), round);
-    EXPECT_EQ(UIMgr::GetState<CoinRewardDialog>(), c.autoClose ? EViewState::Close : EViewState::Open) << round;
+    EXPECT_EQ(UIMgr::GetState<CoinRewardDialog>(), c.autoClose ? EViewState::Close : EViewState::Open)
+        << round;
     EXPECT_EQ(called, 0) << round;
     Tap(Engine::Vector2(540, 200));  // closes the reward display
     Wait(0.5);
@@ -58,7 +60,8 @@ TEST_F(CoinRewardDialogTest, AFailedVideoShowsTheToastAndPaysNothing) {
   SetVideo(false);
   const int coins = CurrencyModel::Instance().Coin();
   int called = 0;
-  CoinRewardDialog::OpenFor(20, [&] { ++called; }, true);
+  CoinRewardDialog::OpenFor(
+      20, [&] { ++called; }, true);
   Wait(0.5);
   TapIn(View(), "Panel/VideoBtn");
   Wait(1.6);

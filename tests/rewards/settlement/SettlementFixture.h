@@ -36,7 +36,8 @@ class SettlementFixture : public ViewHarness {
       bundle.bundleName = name;
       auto& pack = bundle.packInfos.emplace_back();
       pack.packId = name;
-      for (int i = 1; i <= 30; ++i) pack.levelFiles.push_back("Levels/" + pack.packId + "/" + std::to_string(i));
+      for (int i = 1; i <= 30; ++i)
+        pack.levelFiles.push_back("Levels/" + pack.packId + "/" + std::to_string(i));
     }
     GameHelper::GetAllLevel(m_bundles);
     // One daily task of ten coin videos, to see the videos counted.

@@ -32,11 +32,11 @@ TEST_F(SettlementViewTest, CategoryAndCompletionLinesFollowTheLevelList) {
     const char* percent;
     float fill;
   } cases[] = {
-      {30, "b puzzle", "100.0%", 1.f},  // the last level of the first category
-      {31, "c puzzle", "3.3%", 0.033f}, // the first level after the category's start index
-      {36, "c puzzle", "20.0%", 0.2f},  // 6 numbers after the start index 30
+      {30, "b puzzle", "100.0%", 1.f},   // the last level of the first category
+      {31, "c puzzle", "3.3%", 0.033f},  // the first level after the category's start index
+      {36, "c puzzle", "20.0%", 0.2f},   // 6 numbers after the start index 30
       {61, "a puzzle", "3.3%", 0.033f},
-      {91, "b puzzle", "3.3%", 0.033f}, // the list again from the start, not 303.3%
+      {91, "b puzzle", "3.3%", 0.033f},  // the list again from the start, not 303.3%
   };
   for (const auto& c : cases) {
     SettlementView::OpenFor(c.level);
@@ -75,7 +75,8 @@ TEST_F(SettlementViewTest, TheVideoPaysTwentyCoinsEachTimeAndAFailureOnlyShowsTh
   EXPECT_NE(UIMgr::GetState<CashRewardView>(), EViewState::Open);
   EXPECT_EQ(CurrencyModel::Instance().Coin(), coins + 40);
   EXPECT_EQ(UIMgr::GetState<SettlementView>(), EViewState::Open);
-  EXPECT_EQ(EntrancesOf("puzzle_video_click"), (std::vector<std::string>{"completed", "completed", "completed"}));
+  EXPECT_EQ(EntrancesOf("puzzle_video_click"),
+            (std::vector<std::string>{"completed", "completed", "completed"}));
 }
 
 TEST_F(SettlementViewTest, NextPlansTheNextLevelAndHandsOverTheFinishedOne) {
