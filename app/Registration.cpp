@@ -7,6 +7,7 @@
 #include "framework/views/ViewCatalog.h"
 #include "host/HostSetup.h"
 #include "play/PlayCatalog.h"
+#include "play/map/LevelMapCatalog.h"
 #include "play/start/StartupCatalog.h"
 #include "puzzle/GameArea.h"
 #include "puzzle/GameEventManager.h"
@@ -29,6 +30,7 @@ void RegisterAllTypes() {
   Tessera::RegisterRewardTypes();
   Tessera::RegisterScreenTypes();
   Tessera::RegisterPlayTypes();
+  Tessera::RegisterLevelMapTypes();
   ComponentRegistry::Register<Tessera::CurrencyManager>("CurrencyManager");
   ComponentRegistry::Register<Tessera::MobileAdsManager>("MobileAdsManager");
   ComponentRegistry::Register<Tessera::Blocks::GameEventManager>("GameEventManager");
