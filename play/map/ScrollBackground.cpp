@@ -70,11 +70,11 @@ void ScrollBackground::RunBackground() {
 void ScrollBackground::Test(float bottomY) {
   const auto count = static_cast<std::int32_t>(backgrounds.size());
   if (count == 0) return;
-  // A jump of more than the whole ring (the locate animation towards a far level) moves
-  // every panel by whole rings at once; one panel a frame would leave the view bare for
-  // thousands of frames.
+  // A jump further than one panel (the locate animation towards a far level) moves
+  // every panel by whole rings at once; one panel a frame would leave the view bare,
+  // for thousands of frames on a long map.
   const float ring = titleHeight * static_cast<float>(count);
-  if (ring > 0.f && (bottomY < bottom - ring || bottomY > top + ring)) {
+  if (ring > 0.f && (bottomY < bottom - titleHeight || bottomY > top + titleHeight)) {
     const float shift = std::floor((bottomY - bottom) / ring) * ring;
     for (std::int32_t i = 0; i < count; ++i) SetPanelY(i, PanelY(i) + shift);
     UpdateTopBottom();
