@@ -112,14 +112,6 @@ def light():
     return svg(320, 320, body)
 
 
-def lock():
-    body = ('<rect x="6" y="26" width="44" height="34" rx="8" fill="#3B2C8F"/>'
-            '<path d="M15 28 V19 C15 6 41 6 41 19 V28" fill="none" stroke="#3B2C8F" stroke-width="7"/>'
-            '<rect x="6" y="24" width="44" height="34" rx="8" fill="#B8ACF5"/>'
-            '<circle cx="28" cy="39" r="5" fill="#3B2C8F"/>')
-    return svg(56, 64, body)
-
-
 def road_points(first_j, last_j):
     """The road's centre line through places first_j .. last_j, in row coordinates."""
     return [(level_x(j % 6), level_y(j)) for j in range(first_j, last_j + 1)]
@@ -214,6 +206,17 @@ def panel():
     return svg(1080, PANEL, body, defs)
 
 
+def top_shade():
+    """Darkens the map under the top bar, fading out downwards (in bands: the sprite
+    renderer draws gradients of solid colours only)."""
+    bands = 20
+    body = ""
+    for i in range(bands):
+        a = 0.9 * (1 - i / bands) ** 1.5
+        body += '<rect y="%d" width="64" height="16" fill="#140A45" fill-opacity="%s"/>' % (i * 16, fmt(a * 100) if False else "%.3f" % a)
+    return svg(64, 320, body)
+
+
 def plate():
     body = ('<rect x="2" y="8" width="296" height="86" rx="43" fill="#140A45" fill-opacity="0.5"/>'
             '<rect x="2" y="2" width="296" height="86" rx="43" fill="#1F1266" fill-opacity="0.82" '
@@ -294,7 +297,7 @@ def write_pictures():
         "rate": stars(),
         "money": money(),
         "score": score(),
-        "lock": lock(),
+        "top_shade": top_shade(),
         "road": road(),
         "road_start": road_start(),
         "cloud": cloud(),
@@ -409,8 +412,8 @@ def template():
                [node("Viewport", fill(), children=[node("Content", {"anchorMin": [0, 0], "anchorMax": [1, 0],
                                                                     "pivot": [0.5, 0], "sizeDelta": [0, CELL]})]),
                 block()])
-    top_shade = node("TopShade", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 240]},
-                     [image("", color="#1A0F55AA")])
+    top_shade = node("TopShade", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 320]},
+                     [image("Level/top_shade")])
     top_bar = node("TopBar", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 240]},
                    children=[amount("Cash", -358, "Level/money", (84, 70)),
                              amount("Point", 0, "Level/score", (72, 76)),

@@ -5,6 +5,7 @@
 
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/UiSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/prefs/PlayerPrefsMgr.h"
 #include "framework/views/Analytics.h"
@@ -173,6 +174,9 @@ void LevelView::Locate() {
   Engine::SceneObject* viewport = scroll ? scroll->Viewport() : nullptr;
   if (!scroll || !viewport) return;
   scroll->StopMovement();
+  // The map may have been built this very frame, before the layout pass gave the screen's
+  // rectangles their sizes: lay them out now, the formula needs the viewport's height.
+  Engine::UiSystem::RunLayout();
   const float contentHeight = list->ContentHeight();
   const float top = LocateTarget(cur, list->defaultCellSize, viewport->Rect().GetRect().height,
                                  list->contentPadding.bottom, contentHeight);

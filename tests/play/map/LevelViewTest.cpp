@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/gui/Image.h"
+#include "engine/gui/Screen.h"
 #include "engine/gui/ScrollRect.h"
 #include "engine/gui/Text.h"
 #include "engine/io/Resources.h"
@@ -221,6 +222,20 @@ TEST_F(LevelViewTest, LocateLeavesTheFirstLevelsAtTheBottomAndCentresTheCurrentR
     }
     EXPECT_EQ(content->Rect().SizeDelta().y, contentHeight);
   }
+}
+
+TEST_F(LevelViewTest, LocateMeasuresTheViewAsTheScreenIsNowEvenBeforeTheFrameLaysItOut) {
+  Levels(300);
+  Current(12);
+  // A taller phone: the screen's rectangles take the new height only in the next layout pass.
+  Engine::Screen::SetSize(1080, 2340);
+  UIMgr::GetView<LevelView>()->Open();
+  Wait(LevelView::LOCATE_SECONDS + 0.05);
+  const float contentHeight = TOP_PADDING + CELL * 50 + BOTTOM_PADDING;
+  const float h = Scroll()->Viewport()->Rect().GetRect().height;
+  ASSERT_NEAR(h, 2340.f, 0.5f);
+  const float top = (contentHeight - (CELL * 1 + BOTTOM_PADDING)) + (h - CELL) * 0.5f;
+  EXPECT_NEAR(View()->Content()->Rect().AnchoredPosition().y + contentHeight, top, 0.5f);
 }
 
 TEST_F(LevelViewTest, ButtonsShowTheirStateAndTheRewardTheyPromise) {
