@@ -22,6 +22,8 @@
 #include "rewards/currency/SwitchModel.h"
 #include "rewards/daily/DailyTaskView.h"
 #include "rewards/settlement/CoinRewardDialog.h"
+#include "screens/help/HelpView.h"
+#include "screens/settings/SettingView.h"
 #include "ui/buttons/UIButton.h"
 
 namespace Tessera {
@@ -30,16 +32,11 @@ namespace {
 constexpr const char* HOME_CLICK = "puzzle_home_click";
 constexpr std::int32_t FIRST_LEVELS_AT_BOTTOM = 9;
 
-// Views that live in other parts of the game, opened by class name in their plain form.
-void OpenByName(const char* viewClass) {
-  if (IView* view = UIMgr::GetView(viewClass)) view->Open();
-}
-
 void OpenCoinOffer() { UIMgr::GetView<CoinRewardDialog>()->Open(LevelView::COIN_OFFER, nullptr, false); }
 void OpenHostDetail() { StageToPlatform::OpenDetail(); }
 void OpenCashOut() { StageToPlatform::OpenCheckView(); }
-void OpenHelp() { OpenByName("HelpView"); }
-void OpenSetting() { OpenByName("SettingView"); }
+void OpenHelp() { UIMgr::GetView<HelpView>()->Open(false); }
+void OpenSetting() { UIMgr::GetView<SettingView>()->Open(false); }
 void OpenDailyTasks() { UIMgr::GetView<DailyTaskView>()->Open(); }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@
 #include "rewards/currency/SwitchModel.h"
 #include "rewards/lottery/LotteryCfgTable.h"
 #include "rewards/settlement/CoinRewardDialog.h"
+#include "screens/help/HelpView.h"
+#include "screens/settings/SettingView.h"
 #include "support/FakeHost.h"
 #include "support/ViewHarness.h"
 #include "ui/text/Toast.h"
@@ -365,46 +368,52 @@ TEST_F(LevelViewTest, ControlsSendTheHomeClickBeforeOrAfterTheirAction) {
   struct Case {
     const char* path;
     const char* entrance;
-    const char* hostMethod;  // or null: opens the coin offer
+    std::function<bool()> done;  // the control's action has happened
     bool before;
   };
   Levels(30);
   CashMode(true);
   Open();
+  auto called = [this](const char* method) {
+    return [this, method] {
+      for (const auto& call : host->Calls())
+        if (call.method == method) return true;
+      return false;
+    };
+  };
+  auto opened = [](auto viewState) { return [viewState] { return viewState() == EViewState::Open; }; };
   const std::vector<Case> cases = {
-      {"IPX/OverLay/TopBar/Coin", "coin", nullptr, true},
-      {"IPX/OverLay/TopBar/Cash", "cash", "OpenDetail", true},
-      {"IPX/OverLay/TopBar/Point", "token", "OpenDetail", true},
-      {"IPX/OverLay/GiftEntryBtn", "scratcher", "OpenDetail", false},
-      {"IPX/OverLay/BottomBar/BtnList/CashOut", "cashout", "OpenCheckView", true},
+      {"IPX/OverLay/TopBar/Coin", "coin", opened([] { return UIMgr::GetState<CoinRewardDialog>(); }), true},
+      {"IPX/OverLay/TopBar/Cash", "cash", called("OpenDetail"), true},
+      {"IPX/OverLay/TopBar/Point", "token", called("OpenDetail"), true},
+      {"IPX/OverLay/GiftEntryBtn", "scratcher", called("OpenDetail"), false},
+      {"IPX/OverLay/BottomBar/BtnList/CashOut", "cashout", called("OpenCheckView"), true},
+      {"IPX/OverLay/BottomBar/BtnList/Setting", "setting", opened([] { return UIMgr::GetState<SettingView>(); }), false},
+      {"IPX/OverLay/BottomBar/BtnList/Help", "help", opened([] { return UIMgr::GetState<HelpView>(); }), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     host->ClearCalls();
-    auto actionDone = [&] {
-      if (!c.hostMethod) return UIMgr::GetState<CoinRewardDialog>() == EViewState::Open;
-      for (const auto& call : host->Calls())
-        if (call.method == c.hostMethod) return true;
-      return false;
-    };
     std::vector<std::string> clicks;
     bool doneAtClick = false;
     Analytics::SetSink([&](const std::string& op, const std::string& entrance, const std::string&, const std::string&) {
       if (op != "puzzle_home_click") return;
       clicks.push_back(entrance);
-      doneAtClick = actionDone();
+      doneAtClick = c.done();
     });
     Tap(CenterOf(View()->Find(c.path)));
     Step(2);
     EXPECT_EQ(clicks, std::vector<std::string>{c.entrance});
-    EXPECT_TRUE(actionDone());
+    EXPECT_TRUE(c.done());
     EXPECT_EQ(doneAtClick, !c.before);
-    if (!c.hostMethod) {
-      UIMgr::GetView<CoinRewardDialog>()->Close();
-      Wait(0.5);
-    }
+    Analytics::SetSink(nullptr);
+    // Back to the map for the next control.
+    if (UIMgr::GetState<CoinRewardDialog>() == EViewState::Open) UIMgr::GetView<CoinRewardDialog>()->Close();
+    if (UIMgr::GetState<SettingView>() == EViewState::Open) UIMgr::GetView<SettingView>()->Close();
+    if (UIMgr::GetState<HelpView>() == EViewState::Open) UIMgr::GetView<HelpView>()->Close();
+    Wait(0.6);
+    ASSERT_EQ(UIMgr::GetState<LevelView>(), EViewState::Open);
   }
-  Analytics::SetSink(nullptr);
 }
 
 TEST_F(LevelViewTest, TheSceneryCoversTheViewWhereverTheMapIs) {
