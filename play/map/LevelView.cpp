@@ -16,12 +16,12 @@
 #include "play/map/LevelItem.h"
 #include "play/map/LevelScrollRect.h"
 #include "play/map/ScrollBackground.h"
+#include "rewards/currency/CurrencyControl.h"
 #include "rewards/currency/CurrencyFormat.h"
 #include "rewards/currency/CurrencyModel.h"
 #include "rewards/currency/LuckyLotteryModel.h"
 #include "rewards/currency/SwitchModel.h"
 #include "rewards/daily/DailyTaskView.h"
-#include "rewards/settlement/CoinRewardDialog.h"
 #include "screens/help/HelpView.h"
 #include "screens/settings/SettingView.h"
 #include "ui/buttons/UIButton.h"
@@ -32,7 +32,7 @@ namespace {
 constexpr const char* HOME_CLICK = "puzzle_home_click";
 constexpr std::int32_t FIRST_LEVELS_AT_BOTTOM = 9;
 
-void OpenCoinOffer() { UIMgr::GetView<CoinRewardDialog>()->Open(LevelView::COIN_OFFER, nullptr, false); }
+void OpenCoinOffer() { CurrencyControl::Instance().OpenCoinReward(); }
 void OpenHostDetail() { StageToPlatform::OpenDetail(); }
 void OpenCashOut() { StageToPlatform::OpenCheckView(); }
 void OpenHelp() { UIMgr::GetView<HelpView>()->Open(false); }

@@ -28,7 +28,6 @@ namespace Tessera {
 class LevelView : public FullView {
  public:
   static constexpr float LOCATE_SECONDS = 0.3f;
-  static constexpr std::int32_t COIN_OFFER = 20;
 
   bool IsHome() const override { return true; }
 
