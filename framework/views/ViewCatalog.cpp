@@ -19,7 +19,6 @@ namespace Tessera {
 //   InviteDialog, InviteRewardDialog, InviteToastDialog   invite codes
 //   LimitRewardDialog, LimitRetrieveDialog                limited-time reward
 //   NetTipDialog, RateDialog, ThanksDialog, UpdateDialog  host prompts
-//   LevelView                                             level map
 //   InGameView, ShopView                                  with the game model (gems)
 void RegisterViews() {
   ViewRegistry::Register<Banner>();
