@@ -9,10 +9,15 @@
 #include "rewards/invite/InviteDialog.h"
 #include "rewards/invite/InviteRewardDialog.h"
 #include "rewards/invite/InviteToastDialog.h"
+#include "rewards/limit/LimitRetrieveDialog.h"
+#include "rewards/limit/LimitRewardDialog.h"
 #include "rewards/settlement/BonusRewardView.h"
 #include "rewards/settlement/CoinRewardDialog.h"
 #include "rewards/settlement/SettlementView.h"
 #include "rewards/settlement/lab/SettlementLab.h"
+#include "rewards/treasure/TreasureItem.h"
+#include "rewards/treasure/TreasureView.h"
+#include "rewards/treasure/lab/RewardChainLab.h"
 
 namespace Tessera {
 
@@ -24,10 +29,15 @@ void RegisterRewardTypes() {
   ViewRegistry::Register<InviteDialog>();
   ViewRegistry::Register<InviteRewardDialog>();
   ViewRegistry::Register<InviteToastDialog>();
+  ViewRegistry::Register<LimitRetrieveDialog>();
+  ViewRegistry::Register<LimitRewardDialog>();
   ViewRegistry::Register<SettlementView>();
+  ViewRegistry::Register<TreasureView>();
   Engine::ComponentRegistry::Register<DailyTaskItem>("DailyTaskItem");
   Engine::ComponentRegistry::Register<DailyLab>("DailyLab");
   Engine::ComponentRegistry::Register<SettlementLab>("SettlementLab");
+  Engine::ComponentRegistry::Register<TreasureItem>("TreasureItem");
+  Engine::ComponentRegistry::Register<RewardChainLab>("RewardChainLab");
 }
 
 }  // namespace Tessera

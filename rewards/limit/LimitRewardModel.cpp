@@ -76,12 +76,7 @@ bool LimitRewardModel::TryOfferPrize() {
 bool LimitRewardModel::PayPrize() {
   const std::optional<LotteryCfg> row = PrizeRow();
   if (!row) return false;
-  // The host credits the prize; its answer is shown by the next credit refresh.
-  LotteryControl::Instance().GetTreasureReward(*row, [](std::int32_t, std::optional<LotteryResultInfo>) {});
-  if (row->LotteryType() != LotteryType::TaskLocal) {
-    LotteryModel::Instance().AddTimesInTodayTimes(row->group);
-    LotteryModel::Instance().AddTimesLast(row->group);
-  }
+  LotteryControl::Instance().DrawAndCount(*row);
   return true;
 }
 

@@ -86,6 +86,14 @@ void LotteryControl::GetTreasureReward(const LotteryCfg& cfg, DrawCallback callb
   });
 }
 
+void LotteryControl::DrawAndCount(const LotteryCfg& cfg) {
+  GetTreasureReward(cfg, [](std::int32_t, std::optional<LotteryResultInfo>) {});
+  if (cfg.LotteryType() == LotteryType::TaskLocal) return;
+  LotteryModel& model = LotteryModel::Instance();
+  model.AddTimesInTodayTimes(cfg.group);
+  model.AddTimesLast(cfg.group);
+}
+
 void LotteryControl::DealResult(const LotteryCfg& cfg, const std::string& result, const DrawCallback& callback) {
   std::int32_t code = ToInt(ErrorCode::UnKnown);
   std::optional<LotteryResultInfo> info;

@@ -30,6 +30,11 @@ class LotteryControl : public BaseControl<LotteryControl> {
   std::optional<LotteryCfg> TryGetLottery(const PlanRewardType& rewardType, std::int32_t count, LevelCallback callback);
   // One draw of one row; TaskLocal rows answer OK at once without the host.
   void GetTreasureReward(const LotteryCfg& cfg, DrawCallback callback);
+  // A draw whose answer nobody waits for (a chest, the limited-time prize): asks the
+  // host to draw the row and counts it at once in the row's day and total counters,
+  // unless the game pays the row itself (TaskLocal). The host credits the prize; the
+  // next credit refresh shows it, and a refusal changes nothing on screen.
+  void DrawAndCount(const LotteryCfg& cfg);
   // Reads a host answer: a positive prize is OK (and refreshes the credits); otherwise
   // the host's code. A 10014 refusal marks the group used up locally.
   void DealResult(const LotteryCfg& cfg, const std::string& result, const DrawCallback& callback);

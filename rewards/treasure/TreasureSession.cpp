@@ -1,7 +1,6 @@
 #include "rewards/treasure/TreasureSession.h"
 
 #include "rewards/lottery/LotteryControl.h"
-#include "rewards/lottery/LotteryModel.h"
 
 namespace Tessera {
 
@@ -22,14 +21,7 @@ std::optional<TreasureSession::Opening> TreasureSession::Open(int chest) {
   opening.row = TreasureModel::Instance().RowForChest(m_plan[static_cast<std::size_t>(m_openCount)].realType);
   // A Cash chest whose rows are used up falls back to a point prize and shows it as one.
   opening.rewardType = opening.row ? opening.row->RewardType() : TaskRewardType::Point;
-  if (opening.row) {
-    // The host credits the prize; its answer is shown by the next credit refresh.
-    LotteryControl::Instance().GetTreasureReward(*opening.row, [](std::int32_t, std::optional<LotteryResultInfo>) {});
-    if (opening.row->LotteryType() != LotteryType::TaskLocal) {
-      LotteryModel::Instance().AddTimesInTodayTimes(opening.row->group);
-      LotteryModel::Instance().AddTimesLast(opening.row->group);
-    }
-  }
+  if (opening.row) LotteryControl::Instance().DrawAndCount(*opening.row);
   m_opened[static_cast<std::size_t>(chest)] = true;
   ++m_openCount;
   --m_keyCount;
