@@ -150,9 +150,9 @@ def treasure_view():
         node("Title", at(1000, 130, 0, 735), [text("TREASURE CHESTS", 92, YELLOW)]),
         node("Reward", at(900, 130, 0, 600), [image("Treasure/header", sliced=True)], [
             node("Money", fill(), None, [
-                node("Label", at(560, 110, -110, 0), [text("Cash prizes inside", 50, "#FFFFFF", BOLD, "MiddleRight")]),
-                node("Icon", at(120, 80, 250, 0), [image("Main/cash")]),
-                node("Text", at(140, 110, 380, 0), [text("x0", 64, YELLOW, BOLD, "MiddleLeft")]),
+                node("Label", at(560, 110, -170, 0), [text("Cash prizes inside", 50, "#FFFFFF", BOLD, "MiddleRight")]),
+                node("Icon", at(120, 80, 190, 0), [image("Main/cash")]),
+                node("Text", at(140, 110, 320, 0), [text("x0", 64, YELLOW, BOLD, "MiddleLeft")]),
             ]),
             node("Point", fill(), None, [
                 node("Icon", at(84, 84, -330, 0), [image("Main/token")]),
@@ -160,8 +160,9 @@ def treasure_view():
             ], active=False),
         ]),
         node("Content", at(940, 940, 0, 40), [grid], [chest()]),
-        node("Hint", at(900, 70, 0, -490), [text("Tap a chest to open it with a key", 44, "#CFC4FF", MEDIUM)]),
-        node("KeyList", at(600, 160, 0, -620), None, keys),
+        # The hint goes with the keys: it is hidden with them once they are used up.
+        node("KeyList", at(600, 160, 0, -620), None, keys + [
+            node("Hint", at(900, 70, 0, 130), [text("Tap a chest to open it with a key", 44, "#CFC4FF", MEDIUM)])]),
         button("VideoBtn", "+3 KEYS", 620, 160, 0, -620, icon="Treasure/video", size=62),
         node("NoThankBtn", at(420, 100, 0, -790), [{"type": "Graphic", "color": "#00000000"}, {"type": "UIButton"}],
              [node("Text", fill(), [text("No, thanks", 50, "#B9A8FF", MEDIUM)])]),
@@ -195,7 +196,7 @@ def card(title, height, children, width=920):
 
 def prize(y):
     return node("Reward", at(600, 420, 0, y), None, [
-        node("Shine", at(620, 620, 0, 30), [image("Settlement/shine"), {"type": "Spinner", "degreesPerSecond": 18}]),
+        node("Shine", at(480, 480, 0, 30), [image("Settlement/shine"), {"type": "Spinner", "degreesPerSecond": 18}]),
         node("icon_money", at(260, 260, 0, 40), [image("Settlement/cash")], [
             node("Ribbon", at(480, 120, 0, -100, 0.5, 0), [image("Settlement/ribbon", sliced=True)]),
             node("Text", at(480, 120, 0, -95, 0.5, 0), [text("", 68, "#FFFFFF")]),
@@ -203,8 +204,8 @@ def prize(y):
     ])
 
 
-def sparkles():
-    return node("Sparkles", fill(40, 200, 40, 200), [{
+def sparkles(y):
+    return node("Sparkles", at(600, 460, 0, y), [{
         "type": "ParticleEmitter", "sprite": "Treasure/sparkle", "raycastTarget": False, "maxParticles": 60,
         "burstCount": 12, "rate": 14, "fromRect": True, "speed": [20, 80], "size": [16, 34], "lifetime": [0.8, 1.6],
         "spread": 180, "gravity": [0, 0], "endScale": 0.1, "colors": ["#FFF603", "#FFFFFF", "#FFB300"]}])
@@ -213,28 +214,28 @@ def sparkles():
 def limit_reward_dialog():
     timer = {"type": "TimerText", "countUp": False, "showHour": True, "showMinute": True, "showSecond": True,
              "method": "Frame"}
-    return {"name": "LimitRewardDialog", "rect": fill(), "children": [card("LIMITED-TIME CHALLENGE", 1240, [
-        prize(250),
-        sparkles(),
-        node("Desc", at(820, 150, 0, -80), [text("Finish <color=#FF7A00>20 new levels</color>\nwithin one hour to win!",
+    return {"name": "LimitRewardDialog", "rect": fill(), "children": [card("1-HOUR CHALLENGE", 1240, [
+        prize(170),
+        sparkles(190),
+        node("Desc", at(820, 150, 0, -170), [text("Finish <color=#FF7A00>20 new levels</color>\nwithin one hour to win!",
                                                    52, INK, BOLD, rich=True)]),
-        node("Content", at(600, 120, 0, -260), None, [
+        node("Content", at(600, 120, 0, -345), None, [
             node("TimeBg", fill(), [image("Limit/time_bg", sliced=True)], [
                 node("Icon", at(72, 90, 70, 2, 0, 0.5), [image("Limit/hourglass")]),
                 node("TimeText", fill(110, 6, 30, 0), [text("01:00:00", 64, "#FFFFFF"), timer]),
             ]),
         ]),
-        button("OkBtn", "LET'S GO!", 560, 150, 0, -460),
+        button("OkBtn", "LET'S GO!", 560, 150, 0, -510),
         close_button(),
     ])]}
 
 
 def limit_get_dialog():
-    return {"name": "LimitRewardGetDialog", "rect": fill(), "children": [card("CHALLENGE COMPLETE!", 1180, [
-        prize(220),
-        sparkles(),
-        node("Desc", at(820, 150, 0, -110), [text("20 levels in one hour!\nHere is your prize.", 52, INK)]),
-        button("ClaimBtn", "CLAIM", 560, 150, 0, -380),
+    return {"name": "LimitRewardGetDialog", "rect": fill(), "children": [card("YOU DID IT!", 1180, [
+        prize(140),
+        sparkles(160),
+        node("Desc", at(820, 150, 0, -200), [text("20 levels in one hour!\nHere is your prize.", 52, INK)]),
+        button("ClaimBtn", "CLAIM", 560, 150, 0, -410),
         close_button(),
     ])]}
 
@@ -248,7 +249,7 @@ def lab_scene():
     shared = [o for o in daily if o["name"] in ("UIMgr", "NativeBridge")]
 
     def lab_button(name, label, x):
-        return node(name, at(250, 92, x, -6, 0.5, 1), [image("Common/button", sliced=True, raycast=True),
+        return node(name, at(250, 92, x, -62, 0.5, 1), [image("Common/button", sliced=True, raycast=True),
                                                        {"type": "UIButton"}],
                     [node("Text", fill(), [text(label, 34, "#3B2A8C")])])
 

@@ -20,6 +20,8 @@ bool LimitRewardDialog::StartIfDue(bool cashMode, bool newCashUser, std::int32_t
 
 void LimitRewardDialog::Init() {
   if (auto* close = Find<UIButton>("Panel/CloseButton")) close->OnClick([this](UIButton&) { Close(); });
+  // The big button of the card only closes it too: the challenge runs by itself.
+  if (auto* ok = Find<UIButton>("Panel/OkBtn")) ok->OnClick([this](UIButton&) { Close(); });
   m_timerText = Find<TimerText>("Panel/Content/TimeBg/TimeText");
   rewardText = Find<Engine::Text>("Panel/Reward/icon_money/Text");
   if (TimerText* timer = m_timerText.Get()) timer->countUp = false;

@@ -8,8 +8,9 @@
 // starts the challenge once (LimitRewardModel::TryStart, callable without the view)
 // and opens this dialog when it did.
 //
-// Template "UI/LimitRewardDialog": the frame "Panel" with the standard "CloseButton",
-// "Content/TimeBg/TimeText" (a TimerText) and "Reward/icon_money/Text" (the prize).
+// Template "UI/LimitRewardDialog": the frame "Panel" with the standard "CloseButton"
+// and "OkBtn" (both close it), "Content/TimeBg/TimeText" (a TimerText) and
+// "Reward/icon_money/Text" (the prize).
 #pragma once
 #include <cstdint>
 

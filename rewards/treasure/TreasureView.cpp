@@ -202,8 +202,9 @@ void TreasureView::PreparePrizes() {
 void TreasureView::DrawKeys() {
   Engine::SceneObject* keys = keyList.Get();
   if (!keys) return;
+  int key = 0;  // children without an "Icon" (the hint) are no keys
   for (int i = 0; i < keys->ChildCount(); ++i) {
-    if (Engine::SceneObject* icon = keys->Child(i)->Find("Icon")) icon->SetActive(i < m_session.KeyCount());
+    if (Engine::SceneObject* icon = keys->Child(i)->Find("Icon")) icon->SetActive(key++ < m_session.KeyCount());
   }
 }
 

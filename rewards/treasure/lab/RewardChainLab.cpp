@@ -5,9 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/util/Number.h"
 #include "framework/clock/TimeMgr.h"
 #include "framework/prefs/PlayerPrefsMgr.h"
 #include "framework/views/UIMgr.h"
+#include "host/StageToPlatform.h"
+#include "rewards/currency/LuckyLotteryModel.h"
 #include "rewards/currency/SwitchModel.h"
 #include "rewards/limit/LimitRetrieveDialog.h"
 #include "rewards/limit/LimitRewardDialog.h"
@@ -36,6 +39,10 @@ void RewardChainLab::Start() {
   LotteryCfgTable::Instance().LoadABCfg();
   const bool cash = SwitchModel::Instance().PreCheck() || SwitchModel::Instance().bShowCash();
   LotteryControl::Instance().GetCredits();
+  // Table cash is shown at the host's rate, as after the loading scene.
+  StageToPlatform::GetMidValueRate([](const std::string& answer) {
+    if (auto rate = Engine::Number::ParseDouble(answer)) LuckyLotteryModel::Instance().CurrencyRate = static_cast<float>(*rate);
+  });
 
   OnClick(root, "Bar/Treasure", [this] {
     if (UIMgr::GetState<TreasureView>() == EViewState::Open) return;
