@@ -14,8 +14,8 @@
 namespace Tessera {
 
 bool LimitRetrieveDialog::TryOpen(std::function<void()> next) {
-  LimitRetrieveDialog* dialog = LimitRewardModel::Instance().TryOfferPrize() ? UIMgr::GetView<LimitRetrieveDialog>()
-                                                                               : nullptr;
+  LimitRetrieveDialog* dialog =
+      LimitRewardModel::Instance().TryOfferPrize() ? UIMgr::GetView<LimitRetrieveDialog>() : nullptr;
   if (!dialog) {
     if (next) next();
     return false;
@@ -30,8 +30,10 @@ void LimitRetrieveDialog::Open(std::function<void()> callback) {
 }
 
 void LimitRetrieveDialog::Init() {
-  if (auto* close = Find<UIButton>("Panel/CloseButton")) close->OnClick([this](UIButton&) { TakePrize("close"); });
-  if (auto* claim = Find<UIButton>("Panel/ClaimBtn")) claim->OnClick([this](UIButton&) { TakePrize("claim"); });
+  if (auto* close = Find<UIButton>("Panel/CloseButton"))
+    close->OnClick([this](UIButton&) { TakePrize("close"); });
+  if (auto* claim = Find<UIButton>("Panel/ClaimBtn"))
+    claim->OnClick([this](UIButton&) { TakePrize("claim"); });
   rewardText = Find<Engine::Text>("Panel/Reward/icon_money/Text");
 }
 

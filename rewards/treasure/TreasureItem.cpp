@@ -112,8 +112,12 @@ void TreasureItem::SetStars(Engine::SceneObject* t, const char* path, bool play)
   if (auto* emitter = stars->GetComponent<Engine::ParticleEmitter>()) emitter->Burst();
 }
 
-void TreasureItem::OpenEffectPhase1(Engine::SceneObject* t, bool play) { SetStars(t, "Stars_1/Stars1", play); }
+void TreasureItem::OpenEffectPhase1(Engine::SceneObject* t, bool play) {
+  SetStars(t, "Stars_1/Stars1", play);
+}
 
-void TreasureItem::OpenEffectPhase2(Engine::SceneObject* t, bool play) { SetStars(t, "Stars_1/Stars2", play); }
+void TreasureItem::OpenEffectPhase2(Engine::SceneObject* t, bool play) {
+  SetStars(t, "Stars_1/Stars2", play);
+}
 
 }  // namespace Tessera

@@ -27,7 +27,8 @@ namespace {
 
 constexpr const char* POOL_CONTAINER = "pool_container";
 
-Engine::Tween ScaleTween(const Engine::Ref<Engine::SceneObject>& target, float from, float to, float seconds) {
+Engine::Tween ScaleTween(const Engine::Ref<Engine::SceneObject>& target, float from, float to,
+                         float seconds) {
   return Engine::Tween::Value(from, to, seconds, [target](float s) {
     if (Engine::SceneObject* o = target.Get()) o->Rect().SetLocalScale(s);
   });
@@ -94,7 +95,8 @@ void TreasureView::Init() {
     if (!o) continue;
     o->SetActive(m_cashMode);
     if (!m_cashMode) continue;
-    if (auto* button = o->GetComponent<UIButton>()) button->OnClick([](UIButton&) { StageToPlatform::OpenDetail(); });
+    if (auto* button = o->GetComponent<UIButton>())
+      button->OnClick([](UIButton&) { StageToPlatform::OpenDetail(); });
   }
   if (m_cashMode) {
     m_cashText = Find<Engine::Text>("IPX/TopBar/Cash/Text");
@@ -180,7 +182,8 @@ void TreasureView::DrawCash() {
 }
 
 void TreasureView::DrawPoint() {
-  if (Engine::Text* text = m_pointText.Get()) text->SetText(std::to_string(LuckyLotteryModel::Instance().Point()));
+  if (Engine::Text* text = m_pointText.Get())
+    text->SetText(std::to_string(LuckyLotteryModel::Instance().Point()));
 }
 
 void TreasureView::PreparePrizes() {
@@ -204,7 +207,8 @@ void TreasureView::DrawKeys() {
   if (!keys) return;
   int key = 0;  // children without an "Icon" (the hint) are no keys
   for (int i = 0; i < keys->ChildCount(); ++i) {
-    if (Engine::SceneObject* icon = keys->Child(i)->Find("Icon")) icon->SetActive(key++ < m_session.KeyCount());
+    if (Engine::SceneObject* icon = keys->Child(i)->Find("Icon"))
+      icon->SetActive(key++ < m_session.KeyCount());
   }
 }
 
@@ -295,7 +299,7 @@ void TreasureView::Leave(bool noThanks) {
 }
 
 void TreasureView::Fly(TaskRewardType type, Engine::SceneObject* from) {
-  const char* group = type == TaskRewardType::Cash ? "cash_path_End"
+  const char* group = type == TaskRewardType::Cash    ? "cash_path_End"
                       : type == TaskRewardType::Point ? "coin_path_End"
                                                       : nullptr;
   ObjectPool* pool = type == TaskRewardType::Cash ? cashPool.get() : pointPool.get();

@@ -41,7 +41,8 @@ void RewardChainLab::Start() {
   LotteryControl::Instance().GetCredits();
   // Table cash is shown at the host's rate, as after the loading scene.
   StageToPlatform::GetMidValueRate([](const std::string& answer) {
-    if (auto rate = Engine::Number::ParseDouble(answer)) LuckyLotteryModel::Instance().CurrencyRate = static_cast<float>(*rate);
+    if (auto rate = Engine::Number::ParseDouble(answer))
+      LuckyLotteryModel::Instance().CurrencyRate = static_cast<float>(*rate);
   });
 
   OnClick(root, "Bar/Treasure", [this] {

@@ -89,8 +89,8 @@ TEST_F(LimitDialogTest, TheChallengeCountsTheHourDownAndClosesWhenItIsOver) {
   EXPECT_EQ(UIMgr::GetState<LimitRewardDialog>(), EViewState::Close);
 
   struct Case {
-    double secondsAgo;   // the challenge started this long ago
-    double wait;         // then the dialog is open this long
+    double secondsAgo;  // the challenge started this long ago
+    double wait;        // then the dialog is open this long
     EViewState after;
   } cases[] = {{3590, 1.0, EViewState::Open}, {3599, 2.0, EViewState::Close}, {3700, 0.5, EViewState::Close}};
   for (const Case& c : cases) {

@@ -55,8 +55,9 @@ class TreasureViewTest : public ViewHarness {
     lucky.SetCurrency("$");
     lucky.CurrencyRate = 1.f;
     // 10 cash chests paid so far and 2 cash draws left: three cash hints, two pay.
-    LotteryCfgTable::Instance().treasureLotteryList = {TreasureRow(CASH_GROUP, TaskRewardType::Cash, 12, 20),
-                                                       TreasureRow(POINT_GROUP, TaskRewardType::Point, -1, 40)};
+    LotteryCfgTable::Instance().treasureLotteryList = {
+        TreasureRow(CASH_GROUP, TaskRewardType::Cash, 12, 20),
+        TreasureRow(POINT_GROUP, TaskRewardType::Point, -1, 40)};
     PlayerPrefsMgr::Instance().SetInt(LotteryModel::TimesLastKey(CASH_GROUP), 10);
     TreasureModel::Instance().SetRandomSeed(11);
   }
@@ -103,9 +104,11 @@ class TreasureViewTest : public ViewHarness {
     PngProbe::Keep(file, name);
     return file;
   }
-  int CountEvents(const std::string& operation, const std::string& entrance, const std::string& tab = "") const {
+  int CountEvents(const std::string& operation, const std::string& entrance,
+                  const std::string& tab = "") const {
     int n = 0;
-    for (const AnalyticsEvent& e : Events()) n += e.operation == operation && e.entrance == entrance && e.tab == tab;
+    for (const AnalyticsEvent& e : Events())
+      n += e.operation == operation && e.entrance == entrance && e.tab == tab;
     return n;
   }
 
@@ -148,7 +151,10 @@ TEST_F(TreasureViewTest, PrizesFollowThePlanInOpeningOrderWhicheverChestIsTapped
     EXPECT_EQ(item->cash_reward->ActiveSelf(), expected == TaskRewardType::Cash) << k;
     EXPECT_EQ(item->token_reward->ActiveSelf(), expected == TaskRewardType::Point) << k;
     if (k == 0) Shot("treasure-open.png");
-    if (k == 2) Wait(0.6), Shot("treasure-video.png");
+    if (k == 2) {
+      Wait(0.6);
+      Shot("treasure-video.png");
+    }
   }
   EXPECT_EQ(PlayerPrefsMgr::Instance().GetInt(LotteryModel::TimesLastKey(CASH_GROUP)), 12);
   EXPECT_EQ(PlayerPrefsMgr::Instance().GetInt(LotteryModel::TimesLastKey(POINT_GROUP)), 7);
@@ -211,7 +217,8 @@ TEST_F(TreasureViewTest, OfferedOnlyAfterNewLevelsAtTheHostsIntervalInCashMode) 
     int level, last;
     bool offered;
   } cases[] = {{6, 6, true}, {12, 12, true}, {7, 7, false}, {6, 9, false}};
-  for (const Case& c : cases) EXPECT_EQ(TreasureView::Offered(c.level, c.last), c.offered) << c.level << "/" << c.last;
+  for (const Case& c : cases)
+    EXPECT_EQ(TreasureView::Offered(c.level, c.last), c.offered) << c.level << "/" << c.last;
   ASSERT_TRUE(DevHost::Host::SetSetting("box.switch", "0", nullptr));
   EXPECT_FALSE(SwitchModel::Instance().PreCheck());
   EXPECT_FALSE(TreasureView::Offered(6, 6));
