@@ -15,9 +15,7 @@ namespace Tessera {
 // The views of the view system itself. The toolkit's toast is registered by the UI
 // toolkit (ui/UiCatalog.cpp); the game's screens, each by the folder that holds it
 // (the view system sits below them all). Those still to come, with their screen:
-//   TreasureView                                          treasure chests
 //   InviteDialog, InviteRewardDialog, InviteToastDialog   invite codes
-//   LimitRewardDialog, LimitRetrieveDialog                limited-time reward
 //   NetTipDialog, RateDialog, ThanksDialog, UpdateDialog  host prompts
 //   InGameView, ShopView                                  with the game model (gems)
 void RegisterViews() {

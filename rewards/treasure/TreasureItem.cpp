@@ -13,11 +13,11 @@
 namespace Tessera {
 namespace {
 
-void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
+void ShowPart(const Engine::Ref<Engine::SceneObject>& o, bool on) {
   if (Engine::SceneObject* object = o.Get()) object->SetActive(on);
 }
 
-Engine::Routine OpeningSteps(TreasureItem* item, std::function<void()> onMoneyFly) {
+Engine::Routine ChestOpeningSteps(TreasureItem* item, std::function<void()> onMoneyFly) {
   co_await Engine::Seconds(TreasureItem::PHASE1_SECONDS);
   item->OpenEffectPhase2(item->Owner(), true);
   item->ToOpenState(item->ShownType());
@@ -64,9 +64,9 @@ void TreasureItem::Reset() {
   }
   OpenEffectPhase1(Owner(), false);
   OpenEffectPhase2(Owner(), false);
-  Show(light, false);
-  Show(cash_reward, false);
-  Show(token_reward, false);
+  ShowPart(light, false);
+  ShowPart(cash_reward, false);
+  ShowPart(token_reward, false);
   if (Engine::Text* text = lb_value.Get()) text->Owner()->SetActive(false);
   if (UIButton* button = btn_open.Get()) {
     button->SetEnabled();
@@ -88,15 +88,15 @@ void TreasureItem::Open(TaskRewardType rewardType, std::string prizeText, std::f
   }
   OpenEffectPhase1(Owner(), true);
   StopOpening();
-  m_phase = StartRoutine(OpeningSteps(this, std::move(onMoneyFly)));
+  m_phase = StartRoutine(ChestOpeningSteps(this, std::move(onMoneyFly)));
 }
 
 void TreasureItem::ToOpenState(TaskRewardType rewardType) {
   const bool cash = rewardType == TaskRewardType::Cash;
   const bool point = rewardType == TaskRewardType::Point;
-  Show(light, cash || point);
-  Show(cash_reward, cash);
-  Show(token_reward, point);
+  ShowPart(light, cash || point);
+  ShowPart(cash_reward, cash);
+  ShowPart(token_reward, point);
   if (Engine::Text* text = lb_value.Get()) {
     text->SetText(m_prizeText);
     text->Owner()->SetActive(cash || point);

@@ -25,25 +25,27 @@
 namespace Tessera {
 namespace {
 
-constexpr const char* POOL_CONTAINER = "pool_container";
+constexpr const char* TREASURE_POOL_CONTAINER = "pool_container";
 
-Engine::Tween ScaleTween(const Engine::Ref<Engine::SceneObject>& target, float from, float to,
-                         float seconds) {
+Engine::Tween TreasureScaleTween(const Engine::Ref<Engine::SceneObject>& target, float from, float to,
+                                 float seconds) {
   return Engine::Tween::Value(from, to, seconds, [target](float s) {
     if (Engine::SceneObject* o = target.Get()) o->Rect().SetLocalScale(s);
   });
 }
 
-// A pool of one fly template, parked under the view manager's shared container.
-std::unique_ptr<ObjectPool> MakeFlyPool(const char* path) {
+// A pool of one fly template, parked under the view manager's shared container; the
+// template itself stays there too, in original.
+std::unique_ptr<ObjectPool> MakeTreasureFlyPool(const char* path,
+                                                Engine::Ref<Engine::SceneObject>& original) {
   UIMgr* mgr = UIMgr::Instance();
   Engine::SceneObject* root = mgr ? mgr->Owner() : nullptr;
   if (!root) return nullptr;
-  Engine::SceneObject* container = root->Find(POOL_CONTAINER);
-  if (!container) container = ObjectPool::CreatePoolContainer(root, POOL_CONTAINER);
-  Engine::SceneObject* original = Engine::NodeTree::Instantiate(path, container);
+  Engine::SceneObject* container = root->Find(TREASURE_POOL_CONTAINER);
+  if (!container) container = ObjectPool::CreatePoolContainer(root, TREASURE_POOL_CONTAINER);
+  original = Engine::NodeTree::Instantiate(path, container);
   ENGINE_REJECT_IF(!original, nullptr, std::string("[TreasureView] Init | no fly icon ") + path);
-  return std::make_unique<ObjectPool>(original, 1, container, ObjectPool::PoolBehaviour::CanvasGroup);
+  return std::make_unique<ObjectPool>(original.Get(), 1, container, ObjectPool::PoolBehaviour::CanvasGroup);
 }
 
 }  // namespace
@@ -132,8 +134,8 @@ void TreasureView::Init() {
   if (auto* no = Find<UIButton>("IPX/NoThankBtn")) no->OnClick([this](UIButton&) { Leave(true); });
   if (auto* next = Find<UIButton>("IPX/NextBtn")) next->OnClick([this](UIButton&) { Leave(false); });
 
-  cashPool = MakeFlyPool(CASH_FLY_TEMPLATE);
-  pointPool = MakeFlyPool(POINT_FLY_TEMPLATE);
+  cashPool = MakeTreasureFlyPool(CASH_FLY_TEMPLATE, m_cashTemplate);
+  pointPool = MakeTreasureFlyPool(POINT_FLY_TEMPLATE, m_pointTemplate);
 }
 
 void TreasureView::OnShow() {
@@ -148,6 +150,7 @@ void TreasureView::OnShow() {
   LuckyLotteryModel::Instance().RegisterDataUpdate(this);
   CurrencyModel::Instance().RegisterDataUpdate(this);
   m_waitingVideo = false;
+  ++m_visit;
   StopTweens();
   if (Engine::SceneObject* keys = keyList.Get()) keys->SetActive(true);
   ShowButton(videoBtn, false);
@@ -168,6 +171,9 @@ void TreasureView::OnDestroy() {
   // The icons live under the manager's container, which outlives this view.
   if (cashPool) cashPool->DestroyAllObjects();
   if (pointPool) pointPool->DestroyAllObjects();
+  for (Engine::Ref<Engine::SceneObject>* original : {&m_cashTemplate, &m_pointTemplate}) {
+    if (Engine::SceneObject* o = original->Get()) Engine::SceneObject::Destroy(o);
+  }
 }
 
 void TreasureView::UpdateData(int code) {
@@ -252,13 +258,13 @@ void TreasureView::DrawButtons() {
   Engine::SceneObject* go = GetSceneObject();
   if (Engine::SceneObject* video = videoBtn.Get()) {
     video->Rect().SetLocalScale(1.f);
-    m_videoPulse = ScaleTween(videoBtn, 1.f, PULSE_SCALE, PULSE_SECONDS)
+    m_videoPulse = TreasureScaleTween(videoBtn, 1.f, PULSE_SCALE, PULSE_SECONDS)
                        .SetLoops(PULSE_LOOPS, Engine::LoopType::Yoyo)
                        .SetLink(go->Id());
   }
   if (Engine::SceneObject* no = noThankBtn.Get()) {
     no->Rect().SetLocalScale(0.f);
-    m_noThankGrow = ScaleTween(noThankBtn, 0.f, 1.f, GROW_SECONDS).SetLink(go->Id());
+    m_noThankGrow = TreasureScaleTween(noThankBtn, 0.f, 1.f, GROW_SECONDS).SetLink(go->Id());
   }
 }
 
@@ -268,8 +274,12 @@ void TreasureView::OnVideoClick() {
   Analytics::UploadWithDate("puzzle_lottery_click", "video");
   m_waitingVideo = true;
   Engine::Ref<Engine::SceneObject> alive = GetSceneObject();
-  StageToPlatform::WatchVideo([this, alive](const std::string& answer) {
-    if (alive) OnVideoAnswer(answer);  // the view may be gone when the host answers
+  const int visit = m_visit;
+  StageToPlatform::WatchVideo([this, alive, visit](const std::string& answer) {
+    // The view may be gone when the host answers, or left and opened again: the keys
+    // belong to the visit that asked for them.
+    if (!alive || visit != m_visit || UIMgr::GetState<TreasureView>() != EViewState::Open) return;
+    OnVideoAnswer(answer);
   });
 }
 

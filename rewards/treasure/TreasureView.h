@@ -108,6 +108,9 @@ class TreasureView : public BaseView {
   Engine::Ref<Engine::SceneObject> animLayer;
   std::unique_ptr<ObjectPool> cashPool;
   std::unique_ptr<ObjectPool> pointPool;
+  Engine::Ref<Engine::SceneObject> m_cashTemplate;
+  Engine::Ref<Engine::SceneObject> m_pointTemplate;
+  int m_visit = 0;  // openings of the screen, so a late video answer finds its own visit
   Engine::Tween m_videoPulse;
   Engine::Tween m_noThankGrow;
   bool m_cashMode = false;

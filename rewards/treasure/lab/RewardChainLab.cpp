@@ -22,7 +22,7 @@
 namespace Tessera {
 namespace {
 
-void OnClick(Engine::SceneObject* root, const char* path, std::function<void()> action) {
+void OnLabClick(Engine::SceneObject* root, const char* path, std::function<void()> action) {
   Engine::SceneObject* o = root->Find(path);
   if (auto* button = o ? o->GetComponent<UIButton>() : nullptr)
     button->OnClick([action = std::move(action)](UIButton&) { action(); });
@@ -45,19 +45,19 @@ void RewardChainLab::Start() {
       LuckyLotteryModel::Instance().CurrencyRate = static_cast<float>(*rate);
   });
 
-  OnClick(root, "Bar/Treasure", [this] {
+  OnLabClick(root, "Bar/Treasure", [this] {
     if (UIMgr::GetState<TreasureView>() == EViewState::Open) return;
     TreasureView::OpenFor(LEVEL, [this] {
       ++m_treasureDone;
       ShowStatus();
     });
   });
-  OnClick(root, "Bar/Challenge", [] {
+  OnLabClick(root, "Bar/Challenge", [] {
     if (!LimitRewardDialog::StartIfDue(SwitchModel::Instance().bShowCash(), true, LEVEL)) {
       if (LimitRewardDialog* dialog = UIMgr::GetView<LimitRewardDialog>()) dialog->Open();
     }
   });
-  OnClick(root, "Bar/Prize", [this] {
+  OnLabClick(root, "Bar/Prize", [this] {
     // The bench wins the challenge at once; the chain offers the prize once.
     PlayerPrefsMgr::Instance().SetIsLimitAchieved(true);
     LimitRetrieveDialog::TryOpen([this] {

@@ -27,7 +27,7 @@
 namespace Tessera {
 namespace {
 
-constexpr int PRIZE_GROUP = 401;
+constexpr int LIMIT_PRIZE_GROUP = 401;
 
 class LimitDialogTest : public ViewHarness {
  protected:
@@ -58,7 +58,7 @@ class LimitDialogTest : public ViewHarness {
     Tap(CenterOf(UIMgr::GetView<T>()->Find(path)));
     Step();
   }
-  int PrizeDraws() { return Prefs().GetInt(LotteryModel::TimesLastKey(PRIZE_GROUP)); }
+  int PrizeDraws() { return Prefs().GetInt(LotteryModel::TimesLastKey(LIMIT_PRIZE_GROUP)); }
   void Keep(const std::string& name) {
     const std::string file = m_dir.File(name);
     EXPECT_TRUE(Screenshot(file));

@@ -28,10 +28,10 @@
 namespace Tessera {
 namespace {
 
-constexpr int CASH_GROUP = 301;
-constexpr int POINT_GROUP = 302;
+constexpr int TREASURE_CASH_GROUP = 301;
+constexpr int TREASURE_POINT_GROUP = 302;
 
-LotteryCfg TreasureRow(int group, TaskRewardType type, int limitTimes, int cash) {
+LotteryCfg ChestRow(int group, TaskRewardType type, int limitTimes, int cash) {
   LotteryCfg row;
   row.group = group;
   row.rewardType = ToInt(type);
@@ -56,9 +56,9 @@ class TreasureViewTest : public ViewHarness {
     lucky.CurrencyRate = 1.f;
     // 10 cash chests paid so far and 2 cash draws left: three cash hints, two pay.
     LotteryCfgTable::Instance().treasureLotteryList = {
-        TreasureRow(CASH_GROUP, TaskRewardType::Cash, 12, 20),
-        TreasureRow(POINT_GROUP, TaskRewardType::Point, -1, 40)};
-    PlayerPrefsMgr::Instance().SetInt(LotteryModel::TimesLastKey(CASH_GROUP), 10);
+        ChestRow(TREASURE_CASH_GROUP, TaskRewardType::Cash, 12, 20),
+        ChestRow(TREASURE_POINT_GROUP, TaskRewardType::Point, -1, 40)};
+    PlayerPrefsMgr::Instance().SetInt(LotteryModel::TimesLastKey(TREASURE_CASH_GROUP), 10);
     TreasureModel::Instance().SetRandomSeed(11);
   }
   void TearDown() override {
@@ -156,8 +156,8 @@ TEST_F(TreasureViewTest, PrizesFollowThePlanInOpeningOrderWhicheverChestIsTapped
       Shot("treasure-video.png");
     }
   }
-  EXPECT_EQ(PlayerPrefsMgr::Instance().GetInt(LotteryModel::TimesLastKey(CASH_GROUP)), 12);
-  EXPECT_EQ(PlayerPrefsMgr::Instance().GetInt(LotteryModel::TimesLastKey(POINT_GROUP)), 7);
+  EXPECT_EQ(PlayerPrefsMgr::Instance().GetInt(LotteryModel::TimesLastKey(TREASURE_CASH_GROUP)), 12);
+  EXPECT_EQ(PlayerPrefsMgr::Instance().GetInt(LotteryModel::TimesLastKey(TREASURE_POINT_GROUP)), 7);
   EXPECT_EQ(CountEvents("puzzle_video_click", "box", "6"), 2);
   EXPECT_EQ(CountEvents("puzzle_lottery_click", "video"), 2);
 
