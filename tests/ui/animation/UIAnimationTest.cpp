@@ -20,7 +20,7 @@ using Engine::Vector2;
 using Type = UIAnimation::Type;
 
 // Frames of a quarter second: every time below is exact in binary.
-constexpr double kAnimationStep = 0.25;
+constexpr double kStep = 0.25;
 
 class UIAnimationTest : public EngineFixture {
  protected:
@@ -28,7 +28,7 @@ class UIAnimationTest : public EngineFixture {
     EngineFixture::SetUp();
     element = Engine::SceneObject::Create("Badge");
   }
-  void Step(int n = 1) { Frames(n, kAnimationStep); }
+  void Step(int n = 1) { Frames(n, kStep); }
   int AnimationCount() const {
     int n = 0;
     for (const auto& c : element->Components()) n += dynamic_cast<UIAnimation*>(c.get()) != nullptr;
