@@ -18,9 +18,9 @@ std::string BoolText(bool b) {
   return b ? "true" : "false";
 }
 
-std::string FloatText(float f) {
+std::string FloatText(double f) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(f));
+  std::snprintf(buffer, sizeof buffer, "%.15g", f);
   return buffer;
 }
 
@@ -99,7 +99,7 @@ std::optional<std::string> NormalisePrefValue(const PrefKey& key, std::string_vi
       if (text == "false" || text == "0") return BoolText(false);
       return std::nullopt;
     case PrefType::Float:
-      if (auto v = Engine::Number::ParseDouble(text)) return FloatText(static_cast<float>(*v));
+      if (auto v = Engine::Number::ParseDouble(text)) return FloatText(*v);
       return std::nullopt;
     case PrefType::String:
       return std::string(text);

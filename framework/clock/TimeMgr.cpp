@@ -27,7 +27,7 @@ DateTime TimeMgr::NowTime() const {
 void TimeMgr::SyncTime(const DateTime& dt) {
   const DateTime t = isUseNetTime ? dt : DateTime::Now();
   PlayerPrefsMgr& prefs = PlayerPrefsMgr::Instance();
-  if (prefs.InstallTime() == 0.f) prefs.SetInstallTime(static_cast<float>(t.ToUnixSeconds()));
+  if (prefs.InstallTime() == 0.0) prefs.SetInstallTime(t.ToUnixSeconds());
   m_NetTime = t;
   m_LastSyncTime = Engine::Time::RealtimeSinceStartup();
 }

@@ -168,6 +168,14 @@ std::string FloatText(float value) {
   assert(ec == std::errc());
   return std::string(buffer, end);
 }
+
+// Shortest text that reads back as the same double.
+std::string DoubleText(double value) {
+  char buffer[40];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  assert(ec == std::errc());
+  return std::string(buffer, end);
+}
 }  // namespace
 
 void PlayerPrefsMgr::SetFloat(const std::string& key, float value) {
@@ -176,6 +184,14 @@ void PlayerPrefsMgr::SetFloat(const std::string& key, float value) {
 
 float PlayerPrefsMgr::GetFloat(const std::string& key, float defaultValue) {
   return ParseNumber<float>(GetString(key, FloatText(defaultValue))).value_or(0.f);
+}
+
+void PlayerPrefsMgr::SetDouble(const std::string& key, double value) {
+  SetString(key, DoubleText(value));
+}
+
+double PlayerPrefsMgr::GetDouble(const std::string& key, double defaultValue) {
+  return ParseNumber<double>(GetString(key, DoubleText(defaultValue))).value_or(0.0);
 }
 
 void PlayerPrefsMgr::SetDateTime(const std::string& key, const DateTime& value) {

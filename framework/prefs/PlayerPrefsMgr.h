@@ -85,6 +85,9 @@ class PlayerPrefsMgr {
   // Kept to 7 significant digits.
   void SetFloat(const std::string& key, float value);
   float GetFloat(const std::string& key, float defaultValue = 0.f);
+  // As the float pair, with every digit of a double.
+  void SetDouble(const std::string& key, double value);
+  double GetDouble(const std::string& key, double defaultValue = 0.0);
   // Kept to whole seconds; absent or unreadable reads as DateTime::MinValue().
   void SetDateTime(const std::string& key, const DateTime& value);
   DateTime GetDateTime(const std::string& key);
@@ -165,11 +168,13 @@ class PlayerPrefsMgr {
   }
 
   // Seconds since 1970-01-01 UTC of the first clock sync; 0 until then ("_InstallTime").
-  float InstallTime() {
-    return GetFloat("_InstallTime", 0.f);
+  // Kept to the second: a float holds these only to 128 seconds, which moved an install
+  // just after midnight into the day before. Older stores' float texts read the same.
+  double InstallTime() {
+    return GetDouble("_InstallTime", 0.0);
   }
-  void SetInstallTime(float seconds) {
-    SetFloat("_InstallTime", seconds);
+  void SetInstallTime(double seconds) {
+    SetDouble("_InstallTime", seconds);
   }
 
   // "_DemoB" followed by the index.

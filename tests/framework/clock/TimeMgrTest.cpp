@@ -53,8 +53,7 @@ TEST_P(TimeMgrTest, NowFollowsRealTimeSinceTheSyncNotTheDeviceClock) {
 TEST_P(TimeMgrTest, InstallDayLabelAcrossLocalMidnights) {
   TimeMgr& clock = TimeMgr::Instance();
   clock.SyncTime(Local(2026, 5, 1, 12, 0));
-  const float install = PlayerPrefsMgr::Instance().InstallTime();
-  EXPECT_NEAR(install, Local(2026, 5, 1, 12, 0).ToUnixSeconds(), 1000.0);
+  EXPECT_EQ(PlayerPrefsMgr::Instance().InstallTime(), Local(2026, 5, 1, 12, 0).ToUnixSeconds());
   EXPECT_EQ(clock.GetDayAfterInstall(), "day 0");
   Pass(11 * 3600 + 59 * 60);  // 23:59 the same day
   EXPECT_EQ(clock.GetDayAfterInstall(), "day 0");
@@ -66,10 +65,19 @@ TEST_P(TimeMgrTest, InstallDayLabelAcrossLocalMidnights) {
   EXPECT_EQ(clock.GetDayAfterInstall(), "day 8+");
 }
 
+TEST_P(TimeMgrTest, AnInstallJustAfterMidnightIsOfThatDay) {
+  TimeMgr& clock = TimeMgr::Instance();
+  clock.SyncTime(*DateTime::FromParts(2026, 12, 31, 0, 0, 30));
+  EXPECT_EQ(clock.GetDayAfterInstall(), "day 0");
+  // A store written before install times were kept to the second still reads.
+  PlayerPrefsMgr::Instance().SetString("_InstallTime", "1.798675e+09");
+  EXPECT_EQ(PlayerPrefsMgr::Instance().InstallTime(), 1798675000.0);
+}
+
 TEST_P(TimeMgrTest, LaterSyncMovesNowButNeverTheInstallTime) {
   TimeMgr& clock = TimeMgr::Instance();
   clock.SyncTime(Local(2026, 5, 1, 12, 0));
-  const float install = PlayerPrefsMgr::Instance().InstallTime();
+  const double install = PlayerPrefsMgr::Instance().InstallTime();
   Pass(30.0);
   clock.SyncTime(Local(2026, 5, 8, 20, 0));
   EXPECT_EQ(clock.NowTime(), Local(2026, 5, 8, 20, 0));
@@ -81,7 +89,7 @@ TEST_P(TimeMgrTest, NoInstallTimeReadsAsDayEightPlus) {
   TimeMgr& clock = TimeMgr::Instance();
   clock.SyncTime(Local(2026, 5, 1, 12, 0));
   // A store that lost its install time reads the install date as 1970-01-01.
-  PlayerPrefsMgr::Instance().SetInstallTime(0.f);
+  PlayerPrefsMgr::Instance().SetInstallTime(0.0);
   EXPECT_EQ(clock.GetDayAfterInstall(), "day 8+");
 }
 

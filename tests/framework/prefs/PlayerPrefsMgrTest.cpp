@@ -143,7 +143,7 @@ TEST_F(PlayerPrefsMgrTest, FreshInstallReadsTheDefaults) {
   for (const auto& p : BOOL_PROPERTIES) EXPECT_EQ((Prefs().*p.get)(), p.byDefault) << p.key;
   EXPECT_EQ(Prefs().TaskList(), "");
   EXPECT_EQ(Prefs().NewHandTaskStartTime(), DateTime::MinValue());
-  EXPECT_EQ(Prefs().InstallTime(), 0.f);
+  EXPECT_EQ(Prefs().InstallTime(), 0.0);
   EXPECT_EQ(Prefs().GetDemoB(3), 0);
   EXPECT_EQ(Prefs().GetInt("TimesInToday_12"), 0);
   EXPECT_EQ(PlayerPrefsMgr::MAX_BONUS_LIMIT, 10);
@@ -158,7 +158,7 @@ TEST_F(PlayerPrefsMgrTest, EveryPropertyIsWrittenUnderItsKeyAndReadInANewRun) {
   for (const auto& p : BOOL_PROPERTIES) (Prefs().*p.set)(!p.byDefault);
   Prefs().SetTaskList("{\"tasks\":[1,2]}");
   Prefs().SetNewHandTaskStartTime(*DateTime::FromParts(2025, 3, 9, 7, 5, 3, 870));
-  Prefs().SetInstallTime(1735689600.f);
+  Prefs().SetInstallTime(1798675230.0);
   Prefs().SetDemoB(5, -8);
   Prefs().SetLong("big", INT64_MIN);
   Prefs().SetInt("TimesLast_3", INT_MAX);
@@ -181,7 +181,7 @@ TEST_F(PlayerPrefsMgrTest, EveryPropertyIsWrittenUnderItsKeyAndReadInANewRun) {
   // Dates keep whole seconds.
   EXPECT_EQ(Prefs().NewHandTaskStartTime(), *DateTime::FromParts(2025, 3, 9, 7, 5, 3));
   EXPECT_TRUE(Prefs().HasKey("_new_hand_start_time"));
-  EXPECT_NEAR(Prefs().InstallTime(), 1735689600.f, 1735689600.f * 5e-7);
+  EXPECT_EQ(Prefs().InstallTime(), 1798675230.0);
   EXPECT_TRUE(Prefs().HasKey("_InstallTime"));
   EXPECT_EQ(Prefs().GetDemoB(5), -8);
   EXPECT_TRUE(Prefs().HasKey("_DemoB5"));
