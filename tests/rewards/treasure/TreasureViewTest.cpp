@@ -150,7 +150,11 @@ TEST_F(TreasureViewTest, PrizesFollowThePlanInOpeningOrderWhicheverChestIsTapped
     EXPECT_EQ(TextAt(item->lb_value->Owner()), expected == TaskRewardType::Cash ? "$0.20" : "40") << k;
     EXPECT_EQ(item->cash_reward->ActiveSelf(), expected == TaskRewardType::Cash) << k;
     EXPECT_EQ(item->token_reward->ActiveSelf(), expected == TaskRewardType::Point) << k;
-    if (k == 0) Shot("treasure-open.png");
+    if (k == 0) {
+      Shot("treasure-open.png");
+      Wait(0.35);  // the prize icons halfway to the cash bar
+      Shot("treasure-fly-halfway.png");
+    }
     if (k == 2) {
       Wait(0.6);
       Shot("treasure-video.png");
