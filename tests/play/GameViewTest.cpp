@@ -19,6 +19,7 @@
 #include "framework/prefs/PlayerPrefsMgr.h"
 #include "framework/views/Analytics.h"
 #include "framework/views/UIMgr.h"
+#include "framework/views/ViewHooks.h"
 #include "play/GameHelper.h"
 #include "play/GameModel.h"
 #include "play/GameView.h"
@@ -65,6 +66,7 @@ class GameViewTest : public UiHarness {
         });
   }
   void TearDown() override {
+    ViewHooks::Reset();
     Analytics::SetSink(nullptr);
     GameHelper::Reset();
     FakeHost::Uninstall();
@@ -306,6 +308,15 @@ TEST_F(GameViewTest, TheBarFollowsTheModelsItShows) {
   EXPECT_EQ(clicks, (std::vector<Event>{{"puzzle_game_click", "coin"},
                                         {"puzzle_game_click", "cash"},
                                         {"puzzle_game_click", "token"}}));
+}
+
+TEST_F(GameViewTest, OnANotchedPhoneTheBarAndBadgeMoveDownAndThePlayAreaShrinks) {
+  ViewHooks::SetIphoneXQuery([] { return true; });
+  Play();
+  EXPECT_EQ(Node("TopBar")->Rect().AnchoredPosition().y, -24.f - 100.f);
+  EXPECT_EQ(Node("LimitBlock")->Rect().AnchoredPosition().y, -245.f - 100.f);
+  EXPECT_EQ(Node("GameUIArea")->Rect().OffsetMax().y, -150.f - 100.f);
+  EXPECT_EQ(Node("GameUIArea")->Rect().OffsetMin().y, 220.f) << "the banner keeps its room";
 }
 
 // Mid-level with cash mode and a running challenge; kept as docs/screenshots/game-screen.png
