@@ -21,6 +21,7 @@
 #include "rewards/currency/CurrencyModel.h"
 #include "rewards/currency/LuckyLotteryModel.h"
 #include "rewards/currency/SwitchModel.h"
+#include "rewards/limit/LimitRewardDialog.h"
 #include "rewards/limit/LimitRewardModel.h"
 #include "rewards/settlement/CoinRewardDialog.h"
 #include "screens/settings/SettingView.h"
@@ -275,7 +276,7 @@ bool GameView::PayHint(int shapeIndex) {
 }
 
 void GameView::OnLimitClicked() {
-  if (IView* dialog = UIMgr::GetView(std::string("LimitRewardDialog"))) dialog->Open();
+  if (LimitRewardDialog* dialog = UIMgr::GetView<LimitRewardDialog>()) dialog->Open();
   Analytics::UploadWithDate(CLICK_EVENT, "limited");
 }
 

@@ -29,6 +29,7 @@
 #include "rewards/currency/LuckyLotteryModel.h"
 #include "rewards/currency/SwitchModel.h"
 #include "rewards/display/CashRewardView.h"
+#include "rewards/limit/LimitRewardDialog.h"
 #include "rewards/settlement/CoinRewardDialog.h"
 #include "screens/settings/SettingView.h"
 #include "support/BoardDriver.h"
@@ -261,6 +262,7 @@ TEST_F(GameViewTest, TheBadgeHidesWhenItsCountdownEndsAndOpensTheChallenge) {
   ASSERT_TRUE(Visible("LimitBlock"));
   EXPECT_EQ(Shown("LimitBlock/TimeBg/Text").substr(0, 6), "00:00:");
   TapNode("LimitBlock");
+  EXPECT_EQ(UIMgr::GetState<LimitRewardDialog>(), EViewState::Open);
   EXPECT_EQ(clicks, (std::vector<Event>{{"puzzle_game_click", "limited"}}));
   Step(60 * 4);
   EXPECT_FALSE(Visible("LimitBlock"));
