@@ -6,13 +6,12 @@
 #include "framework/views/UIMgr.h"
 #include "play/GameControl.h"
 #include "play/GameModel.h"
+#include "play/map/LevelItem.h"
 #include "rewards/currency/CurrencyControl.h"
 #include "rewards/currency/LuckyLotteryModel.h"
 #include "rewards/daily/DailyTaskProxy.h"
 #include "rewards/display/CashRewardView.h"
-#include "rewards/lottery/LevelRewardPlan.h"
 #include "rewards/lottery/LotteryControl.h"
-#include "rewards/lottery/LotteryModel.h"
 #include "rewards/lottery/LotteryPlan.h"
 #include "rewards/lottery/LotteryProxy.h"
 
@@ -60,11 +59,11 @@ void DailyCustomControl::GoCoinVideo() { CurrencyControl::Instance().OpenCoinRew
 void DailyCustomControl::GoLevel() {
   const std::int32_t level = PlayerPrefsMgr::Instance().LevelNumber();
   if (!GameControl::Instance().StartLevel(level)) return;
-  const LotteryModel& lottery = LotteryModel::Instance();
-  const std::int64_t remaining = lottery.RemainingLottery(lottery.GetLotteryList(TaskRewardType::Cash));
+  // Planned with the figure the map captured when it was last shown, as its own button
+  // plans; the draws left now go with it.
   GameModel& model = GameModel::Instance();
-  model.CashMode = PlanLevelReward(level, remaining);
-  model.RemainingCashLottery = remaining;
+  model.CashMode = LevelItem::GetRewardPlan(level, LevelItem::RemainingCashLottery);
+  model.RemainingCashLottery = LevelItem::CountRemainingCashLottery();
 }
 
 void LocalDailyControl::Init() {

@@ -20,7 +20,7 @@ class DailyCustomControl : public BaseControl<DailyCustomControl> {
   std::function<void()> goLevel = &GoLevel;
 
   static void GoCoinVideo();
-  // Starts the furthest level with its reward plan and the cash draws left now.
+  // Starts the furthest level with the reward plan the level map gives it.
   static void GoLevel();
 
   // Plans, option and the currency and rate as they are now. Runs on first use, and

@@ -20,6 +20,7 @@
 #include "framework/views/UIMgr.h"
 #include "play/GameHelper.h"
 #include "play/GameModel.h"
+#include "play/map/LevelItem.h"
 #include "puzzle/GameManager.h"
 #include "rewards/PlayerDataFolder.h"
 #include "rewards/currency/CurrencyModel.h"
@@ -30,7 +31,6 @@
 #include "rewards/daily/DailyTaskProxy.h"
 #include "rewards/daily/DailyTaskView.h"
 #include "rewards/display/CashRewardView.h"
-#include "rewards/lottery/LevelRewardPlan.h"
 #include "rewards/lottery/LotteryCfgTable.h"
 #include "rewards/lottery/LotteryModel.h"
 #include "rewards/settlement/CoinRewardDialog.h"
@@ -117,6 +117,8 @@ TEST_F(DailyGoTest, ALevelTaskStartsTheFurthestLevelWithTheMapsPlan) {
                                              R"(", "open_when": 6, "show_interval": 6})");
     PlayerPrefsMgr::Instance().SetLevelNumber(cash ? 9 : 7);
     const int furthest = PlayerPrefsMgr::Instance().LevelNumber();
+    // The map captured fewer draws than there are now: the plan follows the map's figure.
+    LevelItem::RemainingCashLottery = cash ? 0 : 5;
     OpenDaily();
     TapGo(1);  // "Complete 3 levels"
     GameModel& model = GameModel::Instance();
@@ -127,11 +129,16 @@ TEST_F(DailyGoTest, ALevelTaskStartsTheFurthestLevelWithTheMapsPlan) {
     const LotteryModel& lottery = LotteryModel::Instance();
     const std::int64_t remaining = lottery.RemainingLottery(lottery.GetLotteryList(TaskRewardType::Cash));
     EXPECT_EQ(model.RemainingCashLottery, remaining);
-    const PlanRewardType plan = PlanLevelReward(furthest, remaining);
+    const PlanRewardType plan = LevelItem::GetRewardPlan(furthest, LevelItem::RemainingCashLottery);
     EXPECT_EQ(model.CashMode.realType, plan.realType);
     EXPECT_EQ(model.CashMode.hintType, plan.hintType);
     if (!cash) {
       EXPECT_EQ(model.CashMode.realType, TaskRewardType::Coin);
+    } else {
+      // Planned with the draws left now the level would pay cash: the map's figure decides.
+      ASSERT_GT(remaining, 0);
+      EXPECT_EQ(LevelItem::GetRewardPlan(furthest, remaining).realType, TaskRewardType::Cash);
+      EXPECT_EQ(model.CashMode.realType, TaskRewardType::Point);
     }
   }
 }
