@@ -9,6 +9,8 @@
 #include "host/prompts/RateDialog.h"
 #include "rewards/daily/DailyTaskProxy.h"
 #include "rewards/display/CashRewardView.h"
+#include "rewards/settlement/BonusRewardView.h"
+#include "rewards/settlement/SettlementView.h"
 
 namespace Tessera {
 
@@ -37,18 +39,26 @@ void ChainViews::OpenNetTip(Next retry, Next giveUp) {
   tip->Open(std::move(retry), std::move(giveUp), true);
 }
 
-bool ChainViews::IsNetTipOpen() const { return UIMgr::GetState<NetTipDialog>() == EViewState::Open; }
-
-void ChainViews::OpenSettlement(std::int32_t levelNumber) {
-  (void)levelNumber;
-  Engine::Log::Warning("[GameControl] the settlement screen cannot be shown");
+bool ChainViews::IsNetTipOpen() const {
+  return UIMgr::GetState<NetTipDialog>() == EViewState::Open;
 }
 
-void ChainViews::CloseSettlement() {}
+void ChainViews::OpenSettlement(std::int32_t levelNumber) {
+  if (SettlementView* view = UIMgr::GetView<SettlementView>()) view->Open(levelNumber);
+}
 
-bool ChainViews::IsSettlementOpen() const { return false; }
+void ChainViews::CloseSettlement() {
+  if (!IsSettlementOpen()) return;
+  if (SettlementView* view = UIMgr::GetView<SettlementView>()) view->Close();
+}
 
-bool ChainViews::IsSettlementClosed() const { return false; }
+bool ChainViews::IsSettlementOpen() const {
+  return UIMgr::GetState<SettlementView>() == EViewState::Open;
+}
+
+bool ChainViews::IsSettlementClosed() const {
+  return UIMgr::GetState<SettlementView>() == EViewState::Close;
+}
 
 void ChainViews::OpenReward(const LotteryCfg& cfg, Next next) {
   CashRewardView* view = UIMgr::GetView<CashRewardView>();
@@ -59,12 +69,17 @@ void ChainViews::OpenReward(const LotteryCfg& cfg, Next next) {
   view->Open(cfg, std::move(next));
 }
 
-void ChainViews::OpenLimitPrize(Next next) { Skipped("the limited-time prize", next); }
+void ChainViews::OpenLimitPrize(Next next) {
+  Skipped("the limited-time prize", next);
+}
 
 void ChainViews::OpenBonus(std::int32_t levelNumber, const LotteryCfg& bonusCfg, Next next) {
-  (void)levelNumber;
-  (void)bonusCfg;
-  Skipped("the level bonus", next);
+  BonusRewardView* view = UIMgr::GetView<BonusRewardView>();
+  if (!view) {
+    Skipped("the level bonus", next);
+    return;
+  }
+  view->Open(levelNumber, bonusCfg, std::move(next));
 }
 
 void ChainViews::OpenTreasure(std::int32_t levelNumber, Next next) {
@@ -72,14 +87,20 @@ void ChainViews::OpenTreasure(std::int32_t levelNumber, Next next) {
   Skipped("the treasure chests", next);
 }
 
-void ChainViews::OpenLotteryScene() { StageToPlatform::OpenScrollScene(1); }
+void ChainViews::OpenLotteryScene() {
+  StageToPlatform::OpenScrollScene(1);
+}
 
-void ChainViews::OfferDailyTasks() { DailyTaskProxy::Instance().TryToShowDailyTaskView(); }
+void ChainViews::OfferDailyTasks() {
+  DailyTaskProxy::Instance().TryToShowDailyTaskView();
+}
 
 void ChainViews::OpenRating(int number) {
   if (RateDialog* rate = UIMgr::GetView<RateDialog>()) rate->Open(number);
 }
 
-void ChainViews::OpenLimitChallenge() { Engine::Log::Warning("[GameControl] the limited-time challenge cannot be shown"); }
+void ChainViews::OpenLimitChallenge() {
+  Engine::Log::Warning("[GameControl] the limited-time challenge cannot be shown");
+}
 
 }  // namespace Tessera

@@ -8,9 +8,9 @@
 #include "framework/prefs/PlayerPrefsMgr.h"
 #include "framework/views/Analytics.h"
 #include "host/StageToPlatform.h"
+#include "play/ChainScreens.h"
 #include "play/GameHelper.h"
 #include "play/GameModel.h"
-#include "play/ChainScreens.h"
 #include "puzzle/GameManager.h"
 #include "puzzle/PuzzleHooks.h"
 #include "rewards/currency/CurrencyModel.h"
@@ -18,10 +18,12 @@
 #include "rewards/limit/LimitRewardModel.h"
 #include "rewards/lottery/LotteryControl.h"
 #include "rewards/lottery/LotteryModel.h"
+#include "rewards/settlement/SettlementView.h"
 
 namespace Tessera {
 
-static_assert(GameControl::LIMIT_START == LimitRewardModel::LIMIT_START && GameControl::LIMIT_FULL == LimitRewardModel::LIMIT_FULL &&
+static_assert(GameControl::LIMIT_START == LimitRewardModel::LIMIT_START &&
+                  GameControl::LIMIT_FULL == LimitRewardModel::LIMIT_FULL &&
                   GameControl::LIMIT_TIME == LimitRewardModel::LIMIT_TIME,
               "the challenge has one set of rules");
 
@@ -36,6 +38,10 @@ Engine::Routine WaitForNetTip(std::int32_t n) {
 
 void GameControl::InstallLevelFinish() {
   Blocks::PuzzleHooks::SetLevelFinish([] { GameControl::Instance().OnLevelFinish(); });
+  // Leaving the settlement screen by its next button comes back here.
+  SettlementView::OnLeave() = [](const PlanRewardType& lastMode, std::int32_t finished) {
+    GameControl::Instance().LoadScene(true, lastMode, finished);
+  };
 }
 
 bool GameControl::StartLevel(std::int32_t levelNumber) {
@@ -95,17 +101,21 @@ void GameControl::TryGetLottery() {
   const PlanRewardType plan = model.CashMode;
   // A bonus row kept from an earlier level must not pay for this one.
   model.bonusCfg.reset();
-  model.cfg = LotteryControl::Instance().TryGetLottery(plan, 3, [plan](bool paid, std::optional<LotteryResultInfo>) {
-    auto& prefs = PlayerPrefsMgr::Instance();
-    if (paid && plan.realType == TaskRewardType::Cash && !prefs.HasRate()) prefs.SetCashLevel(prefs.CashLevel() + 1);
-  });
+  model.cfg =
+      LotteryControl::Instance().TryGetLottery(plan, 3, [plan](bool paid, std::optional<LotteryResultInfo>) {
+        auto& prefs = PlayerPrefsMgr::Instance();
+        if (paid && plan.realType == TaskRewardType::Cash && !prefs.HasRate())
+          prefs.SetCashLevel(prefs.CashLevel() + 1);
+      });
   if (plan.realType == TaskRewardType::Cash) {
     const auto draws = LotteryModel::Instance().GetLevelLottery(TaskRewardType::Cash, 2);
     if (draws.size() >= 2) model.bonusCfg = draws[1];
   }
 }
 
-bool GameControl::IsInNewHandLimit() { return LimitRewardModel::Instance().IsInNewHandLimit(); }
+bool GameControl::IsInNewHandLimit() {
+  return LimitRewardModel::Instance().IsInNewHandLimit();
+}
 
 void GameControl::CheckLimit() {
   // The challenge's own model counts (and reports a failure); the game screen's badge

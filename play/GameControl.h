@@ -20,10 +20,10 @@ class ChainScreens;
 
 class GameControl : public BaseControl<GameControl> {
  public:
-  static constexpr std::int32_t LIMIT_START = 2;   // furthest level before the challenge starts
-  static constexpr std::int32_t LIMIT_FULL = 20;   // new levels that win the challenge
-  static constexpr std::int32_t LIMIT_TIME = 3600; // seconds the challenge lasts
-  static constexpr std::int32_t secondLevel = 16;  // furthest level of the second rating prompt
+  static constexpr std::int32_t LIMIT_START = 2;    // furthest level before the challenge starts
+  static constexpr std::int32_t LIMIT_FULL = 20;    // new levels that win the challenge
+  static constexpr std::int32_t LIMIT_TIME = 3600;  // seconds the challenge lasts
+  static constexpr std::int32_t secondLevel = 16;   // furthest level of the second rating prompt
   static constexpr std::array<std::int32_t, 16> af_condition = {20,  30,  40,  60,  80,  100, 120, 140,
                                                                 160, 180, 200, 220, 240, 260, 280, 300};
   static constexpr const char* AF_EVENT_FORMAT = "af_lvcompleted_{0}";
@@ -70,8 +70,9 @@ class GameControl : public BaseControl<GameControl> {
   // Installs other screens (a headless driver); null goes back to the real views.
   void SetScreens(ChainScreens* screens) { m_screens = screens; }
 
-  // Makes the level manager report finished levels here (done with the play types'
-  // registration; the labs put their own in while they run).
+  // Makes the level manager report finished levels here, and the settlement screen's
+  // next button come back through LoadScene (done with the play types' registration;
+  // the labs put their own finish in while they run).
   static void InstallLevelFinish();
 
  protected:

@@ -24,7 +24,9 @@ namespace {
 constexpr std::int32_t COIN_LEVEL_REWARD = 5;  // what a level played for coins pays
 }  // namespace
 
-ChainScreens& GameControl::Screens() const { return m_screens ? *m_screens : ChainViews::Game(); }
+ChainScreens& GameControl::Screens() const {
+  return m_screens ? *m_screens : ChainViews::Game();
+}
 
 void GameControl::OpenSettlementInternal(std::int32_t n) {
   ChainScreens& screens = Screens();
@@ -49,9 +51,8 @@ void GameControl::OpenSettlementInternal(std::int32_t n) {
     prefs.SetCashRewardCount(prefs.CashRewardCount() + 1);
   }
   const LotteryCfg cfg = *model.cfg;
-  screens.OpenReward(cfg, [n] {
-    GameControl::Instance().TryOpenLimit([n] { GameControl::Instance().TryOpenBonus(n); });
-  });
+  screens.OpenReward(
+      cfg, [n] { GameControl::Instance().TryOpenLimit([n] { GameControl::Instance().TryOpenBonus(n); }); });
 }
 
 void GameControl::TryOpenLimit(std::function<void()> next) {
@@ -110,12 +111,13 @@ void GameControl::LoadScene(bool bNext, PlanRewardType lastMode, std::int32_t pr
   const std::int32_t shown = prefs.RateShowCount();
   if (furthest == secondLevel && shown >= 1) {
     if (!prefs.HasRate()) screens.OpenRating(2);
-  } else if (shown == 0 && lastMode.realType == TaskRewardType::Cash && prefs.CashLevel() >= 2 && !prefs.HasRate()) {
+  } else if (shown == 0 && lastMode.realType == TaskRewardType::Cash && prefs.CashLevel() >= 2 &&
+             !prefs.HasRate()) {
     screens.OpenRating(1);
   }
 
-  if (LimitRewardModel::Instance().TryStart(SwitchModel::Instance().bShowCash(), GameModel::Instance().m_newCashUser,
-                                            furthest))
+  if (LimitRewardModel::Instance().TryStart(SwitchModel::Instance().bShowCash(),
+                                            GameModel::Instance().m_newCashUser, furthest))
     screens.OpenLimitChallenge();
 }
 

@@ -80,7 +80,8 @@ TEST_F(ChainViewsTest, TheRealTipHoldsTheChainAndItsButtonsDecideTheDraw) {
   const struct {
     const char* button;
     std::vector<std::string> log;
-  } cases[] = {{"Panel/exit", {"tip", "settlement 3"}}, {"Panel/submit", {"tip", "settlement 3", "reward point 30"}}};
+  } cases[] = {{"Panel/exit", {"tip", "settlement 3"}},
+               {"Panel/submit", {"tip", "settlement 3", "reward point 30"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     screens.log.clear();
@@ -108,7 +109,8 @@ TEST_F(ChainViewsTest, ACoinLevelPaysFiveCoinsInTheRewardDisplayThenTheScratchCa
   Wait(0.5);
   EXPECT_EQ(CurrencyModel::Instance().Coin(), 45);
   ASSERT_EQ(UIMgr::GetState<CashRewardView>(), EViewState::Open);
-  EXPECT_EQ(UIMgr::GetView<CashRewardView>()->Find<Engine::Text>("Panel/Reward/icon_money/Text")->GetText(), "5");
+  EXPECT_EQ(UIMgr::GetView<CashRewardView>()->Find<Engine::Text>("Panel/Reward/icon_money/Text")->GetText(),
+            "5");
   EXPECT_EQ(host->CountOf("OpenScrollScene"), 0);  // not before the display closes
   Tap(Engine::Vector2(540, 300));
   Wait(0.5);

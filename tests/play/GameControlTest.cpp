@@ -18,9 +18,9 @@
 #include "play/GameHelper.h"
 #include "play/GameModel.h"
 #include "play/RecordingScreens.h"
+#include "rewards/daily/DailyFixture.h"
 #include "rewards/settlement/BonusModel.h"
 #include "rewards/treasure/TreasureConfigModel.h"
-#include "rewards/daily/DailyFixture.h"
 #include "support/FakeHost.h"
 
 namespace Tessera {
@@ -44,7 +44,8 @@ class GameControlTest : public DailyFixture {
       bundle.bundleName = std::string(1, name);
       auto& pack = bundle.packInfos.emplace_back();
       pack.packId = bundle.bundleName;
-      for (int i = 1; i <= 100; ++i) pack.levelFiles.push_back("Levels/" + pack.packId + "/" + std::to_string(i));
+      for (int i = 1; i <= 100; ++i)
+        pack.levelFiles.push_back("Levels/" + pack.packId + "/" + std::to_string(i));
     }
     GameHelper::GetAllLevel(bundles);
     Control().SetScreens(&screens);
@@ -136,9 +137,7 @@ TEST_F(GameControlTest, FinishingTheLastPlayableLevelAddsAPassAndItsNextNumberPl
 
 TEST_F(GameControlTest, EvenNewLevelsGiveAKey) {
   CurrencyModel::Instance().SetKeyCount(0);
-  const struct {
-    int n, furthest, keys;
-  } cases[] = {{1, 1, 0}, {2, 2, 1}, {2, 3, 1}, {3, 3, 1}, {4, 4, 2}};
+  const struct { int n, furthest, keys; } cases[] = {{1, 1, 0}, {2, 2, 1}, {2, 3, 1}, {3, 3, 1}, {4, 4, 2}};
   for (const auto& c : cases) {
     Finish(c.n, c.furthest);
     EXPECT_EQ(CurrencyModel::Instance().KeyCount(), c.keys) << "level " << c.n << " furthest " << c.furthest;
@@ -150,7 +149,8 @@ TEST_F(GameControlTest, AttributionEventsAtTheirLevelsAlsoOnAReplay) {
   Finish(50, 50);
   Finish(20, 51);
   Finish(300, 300);
-  EXPECT_EQ(AfEvents(), (std::vector<std::string>{"af_lvcompleted_20", "af_lvcompleted_20", "af_lvcompleted_300"}));
+  EXPECT_EQ(AfEvents(),
+            (std::vector<std::string>{"af_lvcompleted_20", "af_lvcompleted_20", "af_lvcompleted_300"}));
 }
 
 TEST_F(GameControlTest, TheTwentiethNewLevelInsideTheHourWinsTheChallenge) {
@@ -197,8 +197,7 @@ TEST_F(GameControlTest, OfflineTheTipDecidesTheDrawAndTheChainWaitsForTheTip) {
   const struct {
     bool retry;
     std::vector<std::string> log;
-  } cases[] = {{false, {"tip", "settlement 3"}},
-               {true, {"tip", "tip", "settlement 3", "reward point 30"}}};
+  } cases[] = {{false, {"tip", "settlement 3"}}, {true, {"tip", "tip", "settlement 3", "reward point 30"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.retry ? "retry" : "give up");
     screens.log.clear();
@@ -255,23 +254,103 @@ TEST_F(GameControlChainTest, TheScreensAfterALevelComeInTheirOrder) {
     std::vector<std::string> log;
     int cashRewardsAfter, coins, bonusesLeft;
   } cases[] = {
-      {"cash level with the prize, bonus and chests due", T::Cash, 12, 12, 3, true, true, true,
-       {"settlement 12", "reward cash 10", "limit prize", "close settlement", "bonus 12 group 1", "treasure 12",
-        "settlement 12", "scratch card"},
-       4, 0, 9},
-      {"cash level, nothing due", T::Cash, 7, 7, 1, false, true, true, {"settlement 7", "reward cash 10"}, 2, 0, -1},
-      {"coin level pays 5 coins and goes to the scratch card only", T::Coin, 12, 12, 3, true, true, true,
-       {"settlement 12", "reward coin 5", "scratch card"}, 3, 5, -1},
-      {"coin level off the scratch card's levels", T::Coin, 13, 13, 3, false, false, true,
-       {"settlement 13", "reward coin 5"}, 3, 5, -1},
-      {"cash replay: bonus, then the settlement screen again but no chests", T::Cash, 6, 9, 3, false, true, true,
-       {"settlement 6", "reward cash 10", "close settlement", "bonus 6 group 1", "settlement 6"}, 4, 0, 9},
-      {"point level: no bonus, chests due", T::Point, 12, 12, 3, false, true, true,
-       {"settlement 12", "reward point 30", "close settlement", "treasure 12", "settlement 12", "scratch card"}, 3, 0,
+      {"cash level with the prize, bonus and chests due",
+       T::Cash,
+       12,
+       12,
+       3,
+       true,
+       true,
+       true,
+       {"settlement 12", "reward cash 10", "limit prize", "close settlement", "bonus 12 group 1",
+        "treasure 12", "settlement 12", "scratch card"},
+       4,
+       0,
+       9},
+      {"cash level, nothing due",
+       T::Cash,
+       7,
+       7,
+       1,
+       false,
+       true,
+       true,
+       {"settlement 7", "reward cash 10"},
+       2,
+       0,
        -1},
-      {"unplanned level with the prize due", T::UnKnown, 7, 7, 3, true, true, true, {"settlement 7", "limit prize"}, 3,
-       0, -1},
-      {"cash mode off: the settlement screen alone", T::UnKnown, 12, 12, 3, false, true, false, {"settlement 12"}, 3, 0,
+      {"coin level pays 5 coins and goes to the scratch card only",
+       T::Coin,
+       12,
+       12,
+       3,
+       true,
+       true,
+       true,
+       {"settlement 12", "reward coin 5", "scratch card"},
+       3,
+       5,
+       -1},
+      {"coin level off the scratch card's levels",
+       T::Coin,
+       13,
+       13,
+       3,
+       false,
+       false,
+       true,
+       {"settlement 13", "reward coin 5"},
+       3,
+       5,
+       -1},
+      {"cash replay: bonus, then the settlement screen again but no chests",
+       T::Cash,
+       6,
+       9,
+       3,
+       false,
+       true,
+       true,
+       {"settlement 6", "reward cash 10", "close settlement", "bonus 6 group 1", "settlement 6"},
+       4,
+       0,
+       9},
+      {"point level: no bonus, chests due",
+       T::Point,
+       12,
+       12,
+       3,
+       false,
+       true,
+       true,
+       {"settlement 12", "reward point 30", "close settlement", "treasure 12", "settlement 12",
+        "scratch card"},
+       3,
+       0,
+       -1},
+      {"unplanned level with the prize due",
+       T::UnKnown,
+       7,
+       7,
+       3,
+       true,
+       true,
+       true,
+       {"settlement 7", "limit prize"},
+       3,
+       0,
+       -1},
+      {"cash mode off: the settlement screen alone",
+       T::UnKnown,
+       12,
+       12,
+       3,
+       false,
+       true,
+       false,
+       {"settlement 12"},
+       3,
+       0,
        -1},
   };
   for (const auto& c : cases) {
@@ -309,14 +388,49 @@ TEST_F(GameControlChainTest, BackFromTheSettlementScreenRatingAndChallenge) {
   } cases[] = {
       {"settings: daily tasks only", false, 16, 1, false, T::Cash, 5, true, false, {"daily tasks"}},
       {"second prompt at 16", true, 16, 1, false, T::UnKnown, 0, false, false, {"daily tasks", "rating 2"}},
-      {"rated: no second prompt, and not the first", true, 16, 1, true, T::Cash, 5, false, false, {"daily tasks"}},
-      {"first prompt after two cash levels", true, 9, 0, false, T::Cash, 2, false, false, {"daily tasks", "rating 1"}},
-      {"first prompt also at 16 when never shown", true, 16, 0, false, T::Cash, 2, false, false,
+      {"rated: no second prompt, and not the first",
+       true,
+       16,
+       1,
+       true,
+       T::Cash,
+       5,
+       false,
+       false,
+       {"daily tasks"}},
+      {"first prompt after two cash levels",
+       true,
+       9,
+       0,
+       false,
+       T::Cash,
+       2,
+       false,
+       false,
+       {"daily tasks", "rating 1"}},
+      {"first prompt also at 16 when never shown",
+       true,
+       16,
+       0,
+       false,
+       T::Cash,
+       2,
+       false,
+       false,
        {"daily tasks", "rating 1"}},
       {"one cash level is not enough", true, 9, 0, false, T::Cash, 1, false, false, {"daily tasks"}},
       {"the last level paid points", true, 9, 0, false, T::Point, 3, false, false, {"daily tasks"}},
       {"shown once already", true, 9, 1, false, T::Cash, 3, false, false, {"daily tasks"}},
-      {"the challenge starts at 2", true, 2, 0, false, T::UnKnown, 0, true, false, {"daily tasks", "challenge"}},
+      {"the challenge starts at 2",
+       true,
+       2,
+       0,
+       false,
+       T::UnKnown,
+       0,
+       true,
+       false,
+       {"daily tasks", "challenge"}},
       {"not before 2", true, 1, 0, false, T::UnKnown, 0, true, false, {"daily tasks"}},
       {"not for a player with cash", true, 5, 0, false, T::UnKnown, 0, false, false, {"daily tasks"}},
       {"only once", true, 5, 0, false, T::UnKnown, 0, true, true, {"daily tasks"}},
