@@ -9,15 +9,18 @@
 #include "host/prompts/RateDialog.h"
 #include "rewards/daily/DailyTaskProxy.h"
 #include "rewards/display/CashRewardView.h"
+#include "rewards/limit/LimitRetrieveDialog.h"
+#include "rewards/limit/LimitRewardDialog.h"
 #include "rewards/settlement/BonusRewardView.h"
 #include "rewards/settlement/SettlementView.h"
+#include "rewards/treasure/TreasureView.h"
 
 namespace Tessera {
 
 namespace {
 
 // A screen that cannot be shown must not stop the chain.
-void Skipped(const char* what, const ChainScreens::Next& next) {
+void ChainViewSkipped(const char* what, const ChainScreens::Next& next) {
   Engine::Log::Warning(std::string("[GameControl] ") + what + " cannot be shown; the chain goes on");
   if (next) next();
 }
@@ -33,7 +36,7 @@ void ChainViews::OpenNetTip(Next retry, Next giveUp) {
   NetTipDialog* tip = UIMgr::GetView<NetTipDialog>();
   if (!tip) {
     // Nobody can offer a retry: the level pays no draw, as if the player closed the tip.
-    Skipped("the network tip", giveUp);
+    ChainViewSkipped("the network tip", giveUp);
     return;
   }
   tip->Open(std::move(retry), std::move(giveUp), true);
@@ -63,28 +66,32 @@ bool ChainViews::IsSettlementClosed() const {
 void ChainViews::OpenReward(const LotteryCfg& cfg, Next next) {
   CashRewardView* view = UIMgr::GetView<CashRewardView>();
   if (!view) {
-    Skipped("the reward display", next);
+    ChainViewSkipped("the reward display", next);
     return;
   }
   view->Open(cfg, std::move(next));
 }
 
 void ChainViews::OpenLimitPrize(Next next) {
-  Skipped("the limited-time prize", next);
+  ChainViewSkipped("the limited-time prize", next);
 }
 
 void ChainViews::OpenBonus(std::int32_t levelNumber, const LotteryCfg& bonusCfg, Next next) {
   BonusRewardView* view = UIMgr::GetView<BonusRewardView>();
   if (!view) {
-    Skipped("the level bonus", next);
+    ChainViewSkipped("the level bonus", next);
     return;
   }
   view->Open(levelNumber, bonusCfg, std::move(next));
 }
 
 void ChainViews::OpenTreasure(std::int32_t levelNumber, Next next) {
-  (void)levelNumber;
-  Skipped("the treasure chests", next);
+  TreasureView* view = UIMgr::GetView<TreasureView>();
+  if (!view) {
+    ChainViewSkipped("the treasure chests", next);
+    return;
+  }
+  view->Open(levelNumber, std::move(next));
 }
 
 void ChainViews::OpenLotteryScene() {
