@@ -257,14 +257,16 @@ TEST_F(GameViewTest, TheBadgeCountsDownWhileTheChallengeRuns) {
 
 TEST_F(GameViewTest, TheBadgeHidesWhenItsCountdownEndsAndOpensTheChallenge) {
   PlayerPrefsMgr::Instance().SetIsCodeInvited(true);
-  SetChallenge(true, 3);
+  // Ten seconds, not fewer: the start time is stored to the whole second, and starting the
+  // level takes frames, so a shorter challenge could end before the first look.
+  SetChallenge(true, 10);
   Play();
   ASSERT_TRUE(Visible("LimitBlock"));
   EXPECT_EQ(Shown("LimitBlock/TimeBg/Text").substr(0, 6), "00:00:");
   TapNode("LimitBlock");
   EXPECT_EQ(UIMgr::GetState<LimitRewardDialog>(), EViewState::Open);
   EXPECT_EQ(clicks, (std::vector<Event>{{"puzzle_game_click", "limited"}}));
-  Step(60 * 4);
+  Step(60 * 11);
   EXPECT_FALSE(Visible("LimitBlock"));
   EXPECT_FALSE(View().LimitTimer()->IsRunning());
 }
