@@ -11,7 +11,11 @@ class FullView : public BaseView {
  public:
   EViewType ViewType() const override { return EViewType::Main; }
   virtual bool IsHome() const { return false; }
-  void OnBack() override {}
+  // The back key leaves the screen for the one below it; a home screen has none, and a
+  // screen that must stay (loading, the game itself) overrides this.
+  void OnBack() override {
+    if (!IsHome()) Close();
+  }
   void Show() override;
 };
 

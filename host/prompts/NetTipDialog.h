@@ -18,6 +18,12 @@ class NetTipDialog : public Dialog {
   void Init() override;
   void OnShow() override;
   void OnClose() override {}
+  // Back acts as the exit button, and only while that button is shown.
+  void OnBack() override {
+    if (!m_showClose) return;
+    bRetry = false;
+    Close();
+  }
   void OnDestroy() override {}
   void AfterClose() override;
 

@@ -18,6 +18,7 @@ class RateDialog : public Dialog {
   void Init() override;
   void OnShow() override;
   void OnClose() override {}
+  void OnBack() override { OnLater(); }
   void OnDestroy() override {}
 
   int starsCount = 5;

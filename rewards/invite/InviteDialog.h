@@ -25,6 +25,8 @@ class InviteDialog : public Dialog {
   void Init() override;
   void OnShow() override;
   void OnClose() override {}
+  // Back counts as "I have no key", so the start-up chain goes on.
+  void OnBack() override { OnNoCode(); }
   void OnDestroy() override {}
 
   // Set directly by the start-up check before it opens the view.

@@ -44,6 +44,8 @@ class LimitRetrieveDialog : public Dialog {
   void Init() override;
   void OnShow() override;
   void OnClose() override {}
+  // Back pays the prize as the close button does.
+  void OnBack() override { TakePrize("close"); }
   void OnDestroy() override {}
   void Close() override;
   void AfterClose() override;
