@@ -1,6 +1,7 @@
 #include "framework/views/Dialog.h"
 
 #include "framework/views/UIMgr.h"
+#include "framework/views/WaitingView.h"
 
 namespace Tessera {
 namespace {
@@ -78,6 +79,10 @@ void Dialog::Back() {
   Engine::SceneObject* blank = m_Blank.Get();
   if (blank && blank->Rect().LocalScale().x != 0.f) return;
   OnBack();
+}
+
+void Dialog::OnBack() {
+  if (!WaitingView::Showing()) Close();
 }
 
 }  // namespace Tessera

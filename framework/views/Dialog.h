@@ -20,7 +20,7 @@ class Dialog : public BaseView {
   void UpdateData(int /*code*/) override {}
   // The back key shuts the dialog as its close button does; a dialog whose close button
   // does more, or that must be answered, overrides this.
-  void OnBack() override { Close(); }
+  void OnBack() override;
   void Show() override;
   void Close() override;
   void Back() override;

@@ -2,6 +2,7 @@
 
 #include "framework/views/UIMgr.h"
 #include "framework/views/ViewHooks.h"
+#include "framework/views/WaitingView.h"
 
 namespace Tessera {
 
@@ -16,6 +17,10 @@ void FullView::Show() {
   }
   ViewHooks::SwitchBanner(ShowBanner());
   OnShow();
+}
+
+void FullView::OnBack() {
+  if (!IsHome() && !WaitingView::Showing()) Close();
 }
 
 }  // namespace Tessera

@@ -13,9 +13,7 @@ class FullView : public BaseView {
   virtual bool IsHome() const { return false; }
   // The back key leaves the screen for the one below it; a home screen has none, and a
   // screen that must stay (loading, the game itself) overrides this.
-  void OnBack() override {
-    if (!IsHome()) Close();
-  }
+  void OnBack() override;
   void Show() override;
 };
 

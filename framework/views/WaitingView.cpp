@@ -1,11 +1,16 @@
 #include "framework/views/WaitingView.h"
 
 #include "engine/core/Log.h"
+#include "framework/views/UIMgr.h"
 
 namespace Tessera {
 
 void WaitingView::OnShow() {
   Engine::Log::Info("WaitingView Show");
+}
+
+bool WaitingView::Showing() {
+  return UIMgr::GetState<WaitingView>() == EViewState::Open;
 }
 
 void WaitingView::OnClose() {

@@ -287,6 +287,14 @@ TEST_F(ViewManagerTest, BackKeyClosesTheTopDialogThenFullViewsDownToTheHomeView)
   UIMgr::GetView<BackDialog>()->Open();
   Wait(0.3);
 
+  // While the game waits for the host, touches are blocked and so is the back key.
+  UIMgr::GetView<WaitingView>()->Open();
+  PressBack();
+  Wait(0.3);
+  EXPECT_EQ(Count("BackDialog:OnBack"), 1);
+  EXPECT_EQ(UIMgr::GetState<BackDialog>(), EViewState::Open);
+  UIMgr::GetView<WaitingView>()->Close();
+
   PressBack();
   Wait(0.3);  // the dialog shrinks away as after its close button
   EXPECT_EQ(UIMgr::GetState<BackDialog>(), EViewState::Close);

@@ -2,6 +2,8 @@
 // cash at the rate of game entry, and closing it runs the caller's callback once.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
 #include "framework/views/UIMgr.h"
@@ -12,6 +14,7 @@
 #include "rewards/daily/DailyCustomControl.h"
 #include "rewards/daily/DailyTaskProxy.h"
 #include "rewards/display/CashRewardView.h"
+#include "rewards/settlement/CoinRewardDialog.h"
 #include "support/PngProbe.h"
 #include "support/TempDir.h"
 #include "support/ViewHarness.h"
@@ -91,6 +94,27 @@ TEST_F(CashRewardViewTest, ACoinRewardIsAddedAtOnceAndShown) {
   Tap(Engine::Vector2(540, 300));
   Wait(0.5);
   EXPECT_TRUE(closed);
+}
+
+TEST_F(CashRewardViewTest, ItsShadeHidesTheDialogBelowIt) {
+  View()->Open(Prize(TaskRewardType::Coin, 20), {});
+  Wait(0.5);
+  PngProbe alone(Shot("reward-alone.png"));
+  Tap(Engine::Vector2(540, 300));
+  Wait(0.5);
+
+  CoinRewardDialog::OpenFor(20, {}, false);
+  Wait(0.5);
+  PngProbe offer(Shot("reward-offer-only.png"));
+  View()->Open(Prize(TaskRewardType::Coin, 20), {});
+  Wait(0.5);
+  PngProbe over(Shot("reward-over-offer.png"));
+  ASSERT_TRUE(alone.Ok() && offer.Ok() && over.Ok());
+  // The offer's texts and buttons, outside the spinning shine, must not show through.
+  for (const auto& box : {std::array<int, 4>{100, 1560, 980, 1660}, std::array<int, 4>{100, 500, 980, 560}}) {
+    EXPECT_GT(offer.CountDifferent(alone, box[0], box[1], box[2], box[3]), 1000) << box[1];
+    EXPECT_EQ(over.CountDifferent(alone, box[0], box[1], box[2], box[3]), 0) << box[1];
+  }
 }
 
 }  // namespace
