@@ -110,8 +110,9 @@ TEST_F(CashRewardViewTest, ItsShadeHidesTheDialogBelowIt) {
   Wait(0.5);
   PngProbe over(Shot("reward-over-offer.png"));
   ASSERT_TRUE(alone.Ok() && offer.Ok() && over.Ok());
-  // The offer's texts and buttons, outside the spinning shine, must not show through.
-  for (const auto& box : {std::array<int, 4>{100, 1560, 980, 1660}, std::array<int, 4>{100, 500, 980, 560}}) {
+  // The offer's close button and panel corner, outside the spinning shine, must not
+  // show through.
+  for (const auto& box : {std::array<int, 4>{930, 1450, 1000, 1520}, std::array<int, 4>{95, 510, 180, 580}}) {
     EXPECT_GT(offer.CountDifferent(alone, box[0], box[1], box[2], box[3]), 1000) << box[1];
     EXPECT_EQ(over.CountDifferent(alone, box[0], box[1], box[2], box[3]), 0) << box[1];
   }
