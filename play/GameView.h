@@ -61,8 +61,6 @@ class GameView : public FullView {
 
   void Init() override;
   void OnShow() override;
-  // The game screen stays on the back key: leaving a level goes through the pause dialog.
-  void OnBack() override {}
   void UpdateData(int code) override;
   void OnClose() override;
   void OnDestroy() override;

@@ -1,7 +1,6 @@
 #include "framework/views/Dialog.h"
 
 #include "framework/views/UIMgr.h"
-#include "framework/views/WaitingView.h"
 
 namespace Tessera {
 namespace {
@@ -79,10 +78,6 @@ void Dialog::Back() {
   Engine::SceneObject* blank = m_Blank.Get();
   if (blank && blank->Rect().LocalScale().x != 0.f) return;
   OnBack();
-}
-
-void Dialog::OnBack() {
-  if (!WaitingView::Showing()) Close();
 }
 
 }  // namespace Tessera

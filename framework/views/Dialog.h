@@ -7,7 +7,7 @@
 // another view of its layer (which animates away meanwhile). OnShow runs at once.
 // Closing: the blocker swallows touches, the frame swells to 1.1 in 0.05 s and
 // shrinks to 0 in 0.2 s (quartic ease-in); then AfterClose closes the view. The
-// back key reaches OnBack only while the dialog is not closing, and closes it by default.
+// back key reaches OnBack only while the dialog is not closing.
 #pragma once
 #include "engine/tween/Tween.h"
 #include "framework/views/BaseView.h"
@@ -18,9 +18,8 @@ class Dialog : public BaseView {
  public:
   EViewType ViewType() const override { return EViewType::Dialog; }
   void UpdateData(int /*code*/) override {}
-  // The back key shuts the dialog as its close button does; a dialog whose close button
-  // does more, or that must be answered, overrides this.
-  void OnBack() override;
+  // The framework does nothing on the back key; a dialog that reacts overrides this.
+  void OnBack() override {}
   void Show() override;
   void Close() override;
   void Back() override;

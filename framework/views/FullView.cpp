@@ -2,7 +2,6 @@
 
 #include "framework/views/UIMgr.h"
 #include "framework/views/ViewHooks.h"
-#include "framework/views/WaitingView.h"
 
 namespace Tessera {
 
@@ -17,10 +16,6 @@ void FullView::Show() {
   }
   ViewHooks::SwitchBanner(ShowBanner());
   OnShow();
-}
-
-void FullView::OnBack() {
-  if (!IsHome() && !WaitingView::Showing()) Close();
 }
 
 }  // namespace Tessera

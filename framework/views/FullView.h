@@ -11,9 +11,8 @@ class FullView : public BaseView {
  public:
   EViewType ViewType() const override { return EViewType::Main; }
   virtual bool IsHome() const { return false; }
-  // The back key leaves the screen for the one below it; a home screen has none, and a
-  // screen that must stay (loading, the game itself) overrides this.
-  void OnBack() override;
+  // The framework does nothing on the back key; a screen that reacts overrides this.
+  void OnBack() override {}
   void Show() override;
 };
 

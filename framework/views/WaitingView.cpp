@@ -9,10 +9,6 @@ void WaitingView::OnShow() {
   Engine::Log::Info("WaitingView Show");
 }
 
-bool WaitingView::Showing() {
-  return UIMgr::GetState<WaitingView>() == EViewState::Open;
-}
-
 void WaitingView::OnClose() {
   Engine::Log::Info("WaitingView Close");
 }

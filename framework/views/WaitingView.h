@@ -16,9 +16,6 @@ class WaitingView : public BaseView {
   void OnClose() override;
   void OnDestroy() override {}
 
-  // The spinner is up: touches are blocked, and the back key must not act either.
-  static bool Showing();
-
  private:
   EViewType _viewType = EViewType::Other;
 };

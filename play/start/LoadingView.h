@@ -37,8 +37,6 @@ class LoadingView : public FullView {
 
   void Init() override;
   void OnShow() override;
-  // Nothing lies below the loading screen: the back key must not close it.
-  void OnBack() override {}
   void UpdateData(int /*code*/) override {}
   void OnClose() override;
   void OnDestroy() override { m_bar.Kill(); }

@@ -75,29 +75,6 @@ class GuideDialog : public DialogA {
   EViewType ViewType() const override { return EViewType::Guide; }
 };
 
-// Views that keep the framework's own answer to the back key.
-template <class Base>
-class BackDefault : public Recorded<Base> {
- public:
-  void OnBack() override {
-    this->Note("OnBack");
-    Base::OnBack();
-  }
-};
-class BackHome : public BackDefault<FullView> {
- public:
-  std::string Path() const override { return "UI/TestFull"; }
-  bool IsHome() const override { return true; }
-};
-class BackFull : public BackDefault<FullView> {
- public:
-  std::string Path() const override { return "UI/TestFull"; }
-};
-class BackDialog : public BackDefault<Dialog> {
- public:
-  std::string Path() const override { return "UI/TestDialog"; }
-};
-
 // Stands in for the network tip: order 0 in the Other layer.
 class TipView : public Recorded<BaseView> {
  public:

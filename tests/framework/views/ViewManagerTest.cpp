@@ -281,38 +281,6 @@ TEST_F(ViewManagerTest, BackKeyGoesToTheTopLayerAndNotToADialogThatIsClosing) {
   EXPECT_EQ(Count("FullA:OnBack"), 1);
 }
 
-TEST_F(ViewManagerTest, BackKeyClosesTheTopDialogThenFullViewsDownToTheHomeView) {
-  UIMgr::GetView<BackHome>()->Open();
-  UIMgr::GetView<BackFull>()->Open();
-  UIMgr::GetView<BackDialog>()->Open();
-  Wait(0.3);
-
-  // While the game waits for the host, touches are blocked and so is the back key.
-  UIMgr::GetView<WaitingView>()->Open();
-  PressBack();
-  Wait(0.3);
-  EXPECT_EQ(Count("BackDialog:OnBack"), 1);
-  EXPECT_EQ(UIMgr::GetState<BackDialog>(), EViewState::Open);
-  UIMgr::GetView<WaitingView>()->Close();
-
-  PressBack();
-  Wait(0.3);  // the dialog shrinks away as after its close button
-  EXPECT_EQ(UIMgr::GetState<BackDialog>(), EViewState::Close);
-  EXPECT_EQ(UIMgr::GetState<BackFull>(), EViewState::Open);
-
-  PressBack();
-  Step();
-  EXPECT_EQ(UIMgr::GetState<BackFull>(), EViewState::Close);
-  EXPECT_EQ(UIMgr::GetState<BackHome>(), EViewState::Open);
-
-  // Nothing lies below the home view: it stays.
-  PressBack();
-  Step();
-  EXPECT_EQ(Count("BackHome:OnBack"), 1);
-  EXPECT_EQ(UIMgr::GetState<BackHome>(), EViewState::Open);
-  EXPECT_EQ(Main().History(), (History{"BackHome"}));
-}
-
 TEST_F(ViewManagerTest, ShowWithoutOpenLogsAndDoesNothing) {
   FullA* view = UIMgr::GetView<FullA>();
   view->Show();
