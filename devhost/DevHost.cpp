@@ -135,4 +135,8 @@ void Host::MoveClock(std::int64_t seconds) {
                     std::to_string(g_state->account.clockMovedSeconds) + " s in all)");
 }
 
+std::size_t Host::PendingReplies() { return g_state ? g_state->replies.PendingCount() : 0; }
+
+std::int64_t Host::ServerTimeMs() { return g_state ? g_state->ServerMs() : 0; }
+
 }  // namespace DevHost

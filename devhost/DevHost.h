@@ -5,6 +5,7 @@
 // never inside the call, as the phone does. It talks to the game only through the
 // engine (host-object primitive, message queue, scene objects it draws itself).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,11 @@ class Host {
   static bool SetSetting(const std::string& key, const std::string& value, std::string* error);
   // QA and scripts: moves the server clock by this many seconds (negative moves back).
   static void MoveClock(std::int64_t seconds);
+
+  // Tools that drive the game in the same process (the economy simulator): replies still
+  // waiting to be posted, and the server time now in milliseconds (0 when not running).
+  static std::size_t PendingReplies();
+  static std::int64_t ServerTimeMs();
 };
 
 }  // namespace DevHost

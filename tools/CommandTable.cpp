@@ -14,6 +14,7 @@ int TableDecode(const Args& args);
 int RunBoardLayout(const Args& args);
 int RunEconomyRegions(const Args& args);
 int RunEconomyPlan(const Args& args);
+int RunEconomySimulate(const Args& args);
 
 // One line per command; the command's code lives in its own file.
 const std::vector<ToolCommand>& AllCommands() {
@@ -35,6 +36,8 @@ const std::vector<ToolCommand>& AllCommands() {
       {"board", "cover", "FILE --shape I --at X,Y", RunBoardCover},
       {"economy", "regions", "--table level|limit --levels A-B", RunEconomyRegions},
       {"economy", "plan", "--level K --furthest L --remaining R [--limit-achieved] [--no-cash-mode]", RunEconomyPlan},
+      {"economy", "simulate", "--levels N [--host-config FILE] [--profile FILE] [--seed S] [--out DIR]",
+       RunEconomySimulate},
       {"board", "layout", "FILE --area W,H [--max-cell M] [--shapes-in-row N] [--space S]", RunBoardLayout},
   };
   return commands;

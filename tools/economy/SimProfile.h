@@ -1,0 +1,29 @@
+// SimProfile: how the simulated player plays: levels a day, the chances to watch a video
+// when one is offered, take the level bonus, open the chests, claim a waiting daily task
+// and replay an earlier level, whether the host's cash switch is on, and how long a level
+// takes. Read from JSON; every key is optional and keeps its default when absent.
+#pragma once
+#include <string>
+
+namespace Tools::Economy {
+
+struct SimProfile {
+  int levelsPerDay = 40;
+  double watchVideo = 0.8;   // a video offered (bonus, more chest keys) is watched to the end
+  double takeBonus = 0.7;    // the bonus screen's video is chosen at all
+  double openChests = 0.9;   // the chest screen is played rather than closed
+  double claimTasks = 0.9;   // a finished daily task is claimed when the list is offered
+  double replay = 0.05;      // instead of the next new level, an earlier one is played
+  bool cashMode = true;      // the host's lottery switch
+  int secondsPerLevel = 90;  // game and server time a level takes
+
+};
+
+// A profile as JSON, with the keys ParseProfile reads.
+std::string ProfileJson(const SimProfile& profile);
+
+// Reads a profile; false with the reason in error for text that is not a JSON object, an
+// unknown key, or a value of the wrong kind or outside its range (chances 0 to 1).
+bool ParseProfile(const std::string& text, SimProfile& out, std::string* error);
+
+}  // namespace Tools::Economy

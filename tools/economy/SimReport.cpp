@@ -1,0 +1,109 @@
+#include "tools/economy/SimReport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+namespace Tools::Economy {
+
+using nlohmann::ordered_json;
+
+std::string CentsText(std::int64_t cents) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "", static_cast<long long>(std::llabs(cents) / 100),
+                static_cast<long long>(std::llabs(cents) % 100));
+  return text;
+}
+
+void SimReport::AddLevel(const LevelRecord& record, const std::vector<GroupLeft>& left) {
+  m_levels.push_back(record);
+  for (const GroupLeft& g : left) {
+    GroupHistory& h = m_groups[g.group];
+    h.group = g.group;
+    h.list = g.list;
+    if (g.total == 0 && h.ranOutLevel == 0) h.ranOutLevel = record.level;
+  }
+}
+
+void SimReport::EndDay(int day, const std::vector<GroupLeft>& left) {
+  m_days.emplace_back(day, left);
+  for (const GroupLeft& g : left) {
+    GroupHistory& h = m_groups[g.group];
+    h.group = g.group;
+    h.list = g.list;
+    if (g.today == 0 && g.total != 0) h.dayLimitDays.push_back(day);
+  }
+}
+
+std::string SimReport::LevelLine(const LevelRecord& r) {
+  ordered_json line = {{"play", r.play},
+                       {"level", r.level},
+                       {"day", r.day},
+                       {"replay", r.replay},
+                       {"hint", r.hint},
+                       {"real", r.real},
+                       {"group", r.group},
+                       {"cash", CentsText(r.cashCents)},
+                       {"points", r.points},
+                       {"coins", r.coins},
+                       {"keys", r.keys},
+                       {"refused", r.refused},
+                       {"exhausted", r.exhausted},
+                       {"bonus", r.screens.bonusTaken},
+                       {"chests", r.screens.chestsOpened},
+                       {"limit_prize", r.screens.limitPrize}};
+  return line.dump();
+}
+
+std::string SimReport::SummaryJson(const SimOptions& options, double seconds) const {
+  std::int64_t cash = 0, points = 0, coins = 0, keys = 0;
+  int bonuses = 0, chests = 0, newLevels = 0, refused = 0;
+  bool limitPrize = false;
+  ordered_json per100 = ordered_json::array();
+  std::int64_t block = 0;
+  for (std::size_t i = 0; i < m_levels.size(); ++i) {
+    const LevelRecord& r = m_levels[i];
+    cash += r.cashCents;
+    points += r.points;
+    coins += r.coins;
+    keys += r.keys;
+    bonuses += r.screens.bonusTaken;
+    chests += r.screens.chestsOpened;
+    limitPrize = limitPrize || r.screens.limitPrize;
+    newLevels += !r.replay;
+    refused += r.refused;
+    block += r.cashCents;
+    if ((i + 1) % 100 == 0 || i + 1 == m_levels.size()) {
+      per100.push_back(CentsText(block));
+      block = 0;
+    }
+  }
+  ordered_json groups = ordered_json::array();
+  for (const auto& [group, h] : m_groups) {
+    groups.push_back({{"group", group},
+                      {"list", h.list},
+                      {"ran_out_at_level", h.ranOutLevel == 0 ? ordered_json(nullptr) : ordered_json(h.ranOutLevel)},
+                      {"day_limit_reached_on_days", h.dayLimitDays}});
+  }
+  ordered_json doc = {{"levels_played", m_levels.size()},
+                      {"new_levels", newLevels},
+                      {"days", m_days.empty() ? 0 : m_days.back().first},
+                      {"seed", options.seed},
+                      {"profile", ordered_json::parse(ProfileJson(options.profile))},
+                      {"totals",
+                       {{"cash", CentsText(cash)},
+                        {"points", points},
+                        {"coins", coins},
+                        {"keys", keys},
+                        {"bonuses", bonuses},
+                        {"chests_opened", chests},
+                        {"limit_prize", limitPrize},
+                        {"refused_groups", refused}}},
+                      {"cash_per_100_levels", per100},
+                      {"groups", groups},
+                      {"seconds", seconds},
+                      {"levels_per_second", seconds > 0 ? static_cast<double>(m_levels.size()) / seconds : 0.0}};
+  return doc.dump(2) + "\n";
+}
+
+}  // namespace Tools::Economy
