@@ -54,7 +54,10 @@ bool BonusRewardView::TryOpen(std::int32_t levelNumber, const std::optional<Lott
 }
 
 void BonusRewardView::ClaimBonus(const LotteryCfg& cfg) {
-  LotteryControl::Instance().GetTreasureReward(cfg, [](std::int32_t, std::optional<LotteryResultInfo>) {});
+  // Counted here as the chests and the challenge prize count theirs: the bonus row is a
+  // level row, and a draw the host counts but we do not lets our day count fall behind,
+  // until the host refuses at its day limit and the refusal marks the row used up for good.
+  LotteryControl::Instance().DrawAndCount(cfg);
 }
 
 void BonusRewardView::Init() {

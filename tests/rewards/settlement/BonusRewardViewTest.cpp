@@ -6,6 +6,7 @@
 #include "engine/gui/Button.h"
 #include "framework/prefs/PlayerPrefsMgr.h"
 #include "rewards/currency/LuckyLotteryModel.h"
+#include "rewards/lottery/LotteryModel.h"
 #include "rewards/settlement/BonusModel.h"
 #include "rewards/settlement/BonusRewardView.h"
 #include "rewards/settlement/SettlementFixture.h"
@@ -140,6 +141,9 @@ TEST_F(BonusRewardViewTest, AWatchedVideoDrawsThePrizeAndTheIconsFlyToTheCounter
   EXPECT_EQ(closed, 1);
   // The host paid the bonus row, and every icon is back in the pool.
   EXPECT_EQ(HostDraws(101), 1);
+  // ...and our counters of its group moved with the host's.
+  EXPECT_EQ(LotteryModel::Instance().GetTimesInToday(101), 1);
+  EXPECT_EQ(LotteryModel::Instance().GetTimesLast(101), 1);
   // The counter shows the account the host credited (its stored cash, not ours).
   EXPECT_NE(TextIn(View(), "Panel/CashBar/Text"), "EUR12.50");
   Engine::SceneObject* container = UIMgr::Instance()->Owner()->Find(BonusRewardView::POOL_CONTAINER);
