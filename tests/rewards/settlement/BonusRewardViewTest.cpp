@@ -3,6 +3,8 @@
 // the cash counter before the view closes.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/gui/Button.h"
 #include "framework/prefs/PlayerPrefsMgr.h"
 #include "rewards/currency/LuckyLotteryModel.h"
@@ -165,8 +167,10 @@ TEST_F(BonusRewardViewTest, AWatchedVideoDrawsThePrizeAndTheIconsFlyToTheCounter
 
 TEST_F(BonusRewardViewTest, AFailedVideoShowsTheToastAndKeepsTheOffer) {
   SetVideo(false);
-  int closed = 0;
-  BonusRewardView::OpenFor(9, CashRow(), [&] { ++closed; });
+  // Shared, not on the stack: the view is still open when the test ends and closes (running
+  // its callback) only as the app shuts down.
+  auto closed = std::make_shared<int>(0);
+  BonusRewardView::OpenFor(9, CashRow(), [closed] { ++*closed; });
   Wait(0.5);
   TapIn(View(), "Panel/VideoBtn");
   Wait(1.6);
@@ -174,7 +178,7 @@ TEST_F(BonusRewardViewTest, AFailedVideoShowsTheToastAndKeepsTheOffer) {
   EXPECT_EQ(UIMgr::GetState<BonusRewardView>(), EViewState::Open);
   EXPECT_TRUE(ButtonsShown());
   EXPECT_EQ(View()->Flying(), 0);
-  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(*closed, 0);
   EXPECT_EQ(HostDraws(101), 0);
 }
 
