@@ -32,6 +32,7 @@ void InviteDialog::Init() {
 }
 
 void InviteDialog::OnShow() {
+  m_paid = false;
   if (Engine::Text* desc = descTxt.Get())
     desc->SetText("Enter your Treasure Key to get <color=#FFF603>" + std::to_string(InviteModel::CoinReward) +
                   "</color> coins!");
@@ -45,6 +46,8 @@ void InviteDialog::OnNoCode() {
 }
 
 void InviteDialog::OnGetBonus() {
+  // Paid already: the reward is still up, and the dialog goes when it closes.
+  if (m_paid) return;
   Analytics::UploadWithDate("puzzle_invite_click", "get", "", "");
   const std::string typed = codeInput.Get() ? codeInput.Get()->GetText() : std::string();
   switch (InviteModel::Instance().Claim(typed)) {
@@ -62,8 +65,12 @@ void InviteDialog::OnGetBonus() {
 }
 
 void InviteDialog::Pay() {
-  // The coins were added by the claim; the reward dialog only shows them.
+  // The coins were added by the claim; the reward dialog only shows them. This dialog
+  // stays beneath it and closes with it: once invited the lottery switch reads as on,
+  // so a dialog left open would pay again for every press.
+  m_paid = true;
   UIMgr::GetView<InviteRewardDialog>()->Open(m_inGame, InviteModel::CoinReward, [this] {
+    Close();
     if (m_callback) m_callback();
   });
 }

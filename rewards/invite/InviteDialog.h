@@ -1,6 +1,6 @@
 // InviteDialog: asks for an invite code (at start-up, or from the settings). A listed
 // code, or the host's lottery switch being on, pays InviteModel::CoinReward coins
-// through InviteRewardDialog, opened over this one; a wrong code shakes the input and
+// through InviteRewardDialog, opened over this one (this dialog closes with it); a wrong code shakes the input and
 // shows InviteToastDialog. Template "UI/InviteDialog": under "Panel" the text "Desc",
 // the input "TextInput" and the buttons "CancelBtn" (no code) and "VideoBtn" (get).
 #pragma once
@@ -43,6 +43,7 @@ class InviteDialog : public Dialog {
   Engine::Ref<Engine::InputField> codeInput;
   Engine::Ref<Engine::SceneObject> inputBg;
   Engine::Vector2 m_inputHome;
+  bool m_paid = false;  // this showing has paid its claim
   Engine::Sequence m_shake;
 };
 

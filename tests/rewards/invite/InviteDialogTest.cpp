@@ -8,6 +8,7 @@
 #include "app/script/ScriptRunner.h"
 #include "devhost/DevHost.h"
 #include "engine/gui/InputField.h"
+#include "engine/gui/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/prefs/PlayerPrefsMgr.h"
 #include "framework/views/UIMgr.h"
@@ -93,8 +94,48 @@ TEST_F(InviteDialogTest, AScriptTypesAWrongThenARightCodeAndGetsTheCoins) {
   ASSERT_EQ(RunScript(text.c_str(), failure), Desktop::Script::RunStatus::Passed) << failure;
   for (const char* name : {"invite.png", "invite-wrong.png", "invite-reward.png"}) PngProbe::Keep(m_dir.File(name), name);
   EXPECT_EQ(continued, 1);
-  EXPECT_EQ(UIMgr::GetState<InviteDialog>(), EViewState::Open);  // stays beneath the reward
+  EXPECT_EQ(UIMgr::GetState<InviteDialog>(), EViewState::Close);  // paid: nothing is left to claim
   EXPECT_TRUE(SwitchModel::Instance().bShowCash());
+}
+
+// Once invited the lottery switch reads as on, so a code dialog left open would pay for
+// every press: a claim pays once, and the dialog goes when the reward is closed.
+TEST_F(InviteDialogTest, AClaimPaysOnceAndTheDialogClosesWithTheReward) {
+  ASSERT_TRUE(DevHost::Host::SetSetting("box.switch", "0", nullptr));
+  int continued = 0;
+  InviteDialog* dialog = UIMgr::GetView<InviteDialog>();
+  dialog->Open(false, [&] { ++continued; });
+  Wait(0.5);
+  const int coins = CurrencyModel::Instance().Coin();
+  dialog->Find("Panel/TextInput")->GetComponent<Engine::InputField>()->SetText("QUILLET");
+  Engine::SceneObject* get = dialog->Find("Panel/VideoBtn");
+  Tap(CenterOf(get));
+  Wait(0.6);
+  Tap(CenterOf(get));  // pressed again under the reward
+  Wait(0.6);
+  EXPECT_EQ(CurrencyModel::Instance().Coin(), coins + InviteModel::CoinReward);
+  Tap(CenterOf(UIMgr::GetView<InviteRewardDialog>()->Find("Panel/VideoBtn")));
+  Wait(0.6);
+  EXPECT_EQ(UIMgr::GetState<InviteRewardDialog>(), EViewState::Close);
+  EXPECT_EQ(UIMgr::GetState<InviteDialog>(), EViewState::Close);
+  EXPECT_EQ(continued, 1);
+  EXPECT_EQ(CurrencyModel::Instance().Coin(), coins + InviteModel::CoinReward);
+}
+
+TEST_F(InviteDialogTest, WhatIsTypedShowsInTheInputTextAndHidesThePlaceholder) {
+  InviteDialog* dialog = UIMgr::GetView<InviteDialog>();
+  dialog->Open(true, {});
+  Wait(0.5);
+  Engine::SceneObject* placeholder = dialog->Find("Panel/TextInput/Placeholder");
+  Engine::SceneObject* shown = dialog->Find("Panel/TextInput/Text");
+  ASSERT_NE(placeholder, nullptr);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(placeholder->ActiveSelf());
+  dialog->Find("Panel/TextInput")->GetComponent<Engine::InputField>()->SetText("Puzzle2026");
+  Step();
+  EXPECT_EQ(shown->GetComponent<Engine::Text>()->GetText(), "Puzzle2026");
+  EXPECT_EQ(placeholder->GetComponent<Engine::Text>()->GetText(), "Enter your key");
+  EXPECT_FALSE(placeholder->ActiveSelf());
 }
 
 TEST_F(InviteDialogTest, AWrongCodeShakesTheInputAndPutsItBack) {
