@@ -94,7 +94,7 @@ TEMPLATES = {
              [node("Text", fill(), [text("Not now", 46, "#9A8FC8", MEDIUM)])]),
     ], "Prompts/update"),
     "NetTipDialog": card("NO CONNECTION", 900, [
-        node("Desc", at(780, 170, 0, -20), [text("The network can't be reached.\nCheck your connection and try again.", 46,
+        node("Desc", at(840, 170, 0, -20), [text("The network can't be reached.\nCheck your connection and try again.", 42,
                                                  "#5E4E9A", MEDIUM)]),
         button("submit", "RETRY", 560, 150, 0, -250),
         close_button("exit"),
@@ -116,8 +116,10 @@ TEMPLATES = {
         node("DescBg", at(820, 150, 0, 100), [image("Prompts/info_bg", sliced=True, color="#6A45F0")]),
         node("Desc", at(780, 130, 0, 100), [text("", 48, "#FFFFFF", MEDIUM, rich=True)]),
         node("TextInput", at(720, 130, 0, -60), [image("Prompts/input_bg", sliced=True, raycast=True),
-                                                 {"type": "InputField", "textComponent": "Text",
-                                                  "placeholder": "Placeholder", "characterLimit": 32,
+                                                 {"type": "InputField",
+                                                  # references are paths from the template's root
+                                                  "textComponent": "Panel/TextInput/Text",
+                                                  "placeholder": "Panel/TextInput/Placeholder", "characterLimit": 32,
                                                   "caretColor": INK}], [
             node("Placeholder", fill(40, 0, 40, 0), [text("Enter your key", 50, "#B9AEE0", MEDIUM)]),
             node("Text", fill(40, 0, 40, 0), [text("", 54, INK)]),

@@ -2,6 +2,8 @@
 // close button and when its actions run, and the stars of the rating prompt.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/app/Url.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/SceneObject.h"
@@ -110,6 +112,43 @@ TEST_F(PromptDialogsTest, TheNetworkTipRunsItsActionOnlyOnceClosed) {
   EXPECT_EQ(retries, 1);
   EXPECT_EQ(fallbacks, 1);
   EXPECT_EQ(LastEvent("puzzle_nointernet_click")->entrance, "close");
+}
+
+// The fixed messages must fit their boxes: a wrapped line past the bottom is cut off.
+TEST_F(PromptDialogsTest, FixedMessagesFitTheirBoxes) {
+  struct Case {
+    const char* name;
+    std::function<Engine::SceneObject*()> open;
+  };
+  const Case cases[] = {
+      {"NetTipDialog",
+       [] {
+         UIMgr::GetView<NetTipDialog>()->Open({}, {}, true);
+         return Part<NetTipDialog>("Panel/Desc");
+       }},
+      {"RateDialog",
+       [] {
+         UIMgr::GetView<RateDialog>()->Open(1);
+         return Part<RateDialog>("Panel/Desc");
+       }},
+      {"ThanksDialog",
+       [] {
+         UIMgr::GetView<ThanksDialog>()->Open();
+         return Part<ThanksDialog>("Panel/Desc");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::SceneObject* desc = c.open();
+    Wait(0.5);
+    ASSERT_NE(desc, nullptr);
+    Engine::Text* text = desc->GetComponent<Engine::Text>();
+    ASSERT_NE(text, nullptr);
+    std::string cut;
+    for (const Engine::TextCharacter& ch : text->Mesh().characters)
+      if (!ch.visible && ch.ch != U'\n' && ch.ch != U' ') cut += static_cast<char>(ch.ch);
+    EXPECT_EQ(cut, "") << text->GetText();
+  }
 }
 
 TEST_F(PromptDialogsTest, StarsFollowThePressedStarAndSubmittingThanksWhateverTheRating) {
