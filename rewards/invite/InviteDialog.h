@@ -1,8 +1,9 @@
 // InviteDialog: asks for an invite code (at start-up, or from the settings). A listed
 // code, or the host's lottery switch being on, pays InviteModel::CoinReward coins
-// through InviteRewardDialog, opened over this one (this dialog closes with it); a wrong code shakes the input and
-// shows InviteToastDialog. Template "UI/InviteDialog": under "Panel" the text "Desc",
-// the input "TextInput" and the buttons "CancelBtn" (no code) and "VideoBtn" (get).
+// through InviteRewardDialog, opened over this one (this dialog closes with it); a
+// wrong code shakes the input and shows InviteToastDialog. Template "UI/InviteDialog":
+// under "Panel" the text "Desc", the input "TextInput" and the buttons "CancelBtn" (no
+// code) and "VideoBtn" (get).
 #pragma once
 #include <functional>
 
