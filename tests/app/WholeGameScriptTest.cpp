@@ -20,12 +20,13 @@ class WholeGameScript : public ::testing::Test {
   // Runs one script from tests/app/scripts in the temp folder (screenshots land there), on
   // the player data in data/; returns the exit code, with stderr for the failure message.
   int Play(const std::string& script, const std::string& extraArgs = "") {
-    const std::string command =
-        "cd " + ShellQuote(dir.Path()) + " && " + ShellQuote(std::string(QUILLET_BIN_DIR) + "/quillet") +
-        " --headless --window 1080x1920 --content " + ShellQuote(std::string(QUILLET_SOURCE_DIR) + "/content") +
-        " --data-dir " + ShellQuote(dir.File("data")) + extraArgs + " --script " +
-        ShellQuote(std::string(QUILLET_SOURCE_DIR) + "/tests/app/scripts/" + script) + " 2>" +
-        ShellQuote(dir.File("stderr")) + " >/dev/null";
+    const std::string command = "cd " + ShellQuote(dir.Path()) + " && " +
+                                ShellQuote(std::string(QUILLET_BIN_DIR) + "/quillet") +
+                                " --headless --window 1080x1920 --content " +
+                                ShellQuote(std::string(QUILLET_SOURCE_DIR) + "/content") + " --data-dir " +
+                                ShellQuote(dir.File("data")) + extraArgs + " --script " +
+                                ShellQuote(std::string(QUILLET_SOURCE_DIR) + "/tests/app/scripts/" + script) +
+                                " 2>" + ShellQuote(dir.File("stderr")) + " >/dev/null";
     const int code = RunShell(command).exitCode;
     lastError = Engine::Files::ReadAll(dir.File("stderr")).value_or("");
     return code;
@@ -59,7 +60,8 @@ TEST_F(WholeGameScript, ARestartInTheMiddleOfALevelFindsItAsItWasLeft) {
 TEST_F(WholeGameScript, AFreshInstallInCoinModePlaysTenLevels) {
   ASSERT_TRUE(Engine::Files::WriteAtomic(dir.File("coin-mode.json"),
                                          R"({"box": {"switch": "0"}, "invite": {"switch": "0"}})"));
-  ASSERT_EQ(Play("coin-ten-levels.txt", " --host-config " + ShellQuote(dir.File("coin-mode.json"))), 0) << lastError;
+  ASSERT_EQ(Play("coin-ten-levels.txt", " --host-config " + ShellQuote(dir.File("coin-mode.json"))), 0)
+      << lastError;
   const std::string log = Engine::Files::ReadAll(dir.File("data/quillet.log")).value_or("");
   EXPECT_EQ(log.find("[E]"), std::string::npos) << log;
 }
@@ -85,8 +87,8 @@ TEST_F(WholeGameScript, AFreshInstallInCashModePlaysThirtyLevelsWithEveryReward)
   EXPECT_EQ(funnel, levels);
 
   // The script saw the bar show $13.23 and 890 points: the host's account holds the same.
-  const auto account =
-      nlohmann::json::parse(Engine::Files::ReadAll(dir.File("data/devhost-account.json")).value_or(""), nullptr, false);
+  const auto account = nlohmann::json::parse(
+      Engine::Files::ReadAll(dir.File("data/devhost-account.json")).value_or(""), nullptr, false);
   ASSERT_TRUE(account.is_object());
   EXPECT_EQ(account.value("cash", ""), "13.23");
   EXPECT_EQ(account.value("point", -1), 890);
