@@ -3,10 +3,8 @@
 top, the button row, the board in the middle and the limited-time badge; the bottom
 220 units stay free for the host's banner strip (150 units high on a phone, taller on a tablet).
 Run from the repository root: python3 content-src/UI/make_game_view.py"""
-import json
-import os
+from uigen import at, fill, image, node, text, write_json
 
-BOLD = "Quicksand-Bold"
 INK = "#3B2A8C"
 BANNER_ROOM = 220   # the banner strip (150 on phones, more where the host scales it up) and air
 BAR_HEIGHT = 150    # the balance bar at the top
@@ -14,43 +12,8 @@ ROW_HEIGHT = 190    # the button row below it
 PILL_WIDTH = 300
 
 
-def node(name, rect=None, components=None, children=None, active=True):
-    n = {"name": name, "rect": rect or {}}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def at(w, h, x=0, y=0, ax=0.5, ay=0.5, px=None, py=None):
-    r = {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "sizeDelta": [w, h], "anchoredPosition": [x, y]}
-    if px is not None:
-        r["pivot"] = [px, py]
-    return r
-
-
-def fill(l=0, b=0, r=0, t=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [l, b], "offsetMax": [-r, -t]}
-
-
-def image(sprite, sliced=False, raycast=False, color=None):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
-    if sliced:
-        c["imageType"] = "Sliced"
-    if color:
-        c["color"] = color
-    return c
-
-
-def text(value, size, color="#FFFFFF", align="MiddleCenter"):
-    return {"type": "Text", "text": value, "font": BOLD, "fontSize": size, "alignment": align, "color": color,
-            "raycastTarget": False, "richText": False}
-
-
-def button():
+def clickable():
+    """A button of this screen: a short cool-down against double taps, and the click sound."""
     return [{"type": "UIButton", "CDTime": 0.3}, {"type": "ButtonSound", "soundId": "button-click"}]
 
 
@@ -59,17 +22,17 @@ def balance(name, icon, icon_w, icon_h, plus):
     children = [
         # The icon sits on the pill's left end, so the amount keeps the room for 8 digits.
         node("Icon", at(icon_w, icon_h, 10, 0, 0, 0.5), [image(icon)]),
-        node("Text", fill(58, 6, 46 if plus else 20, 6), [text("0", 40, align="MiddleLeft")]),
+        node("Text", fill(58, 6, 46 if plus else 20, 6), [text("0", 40, align="MiddleLeft", rich=False)]),
     ]
     if plus:
         children.append(node("Plus", at(60, 60, 12, 0, 1, 0.5, 1, 0.5), [image("Game/plus")]))
-    return node(name, at(PILL_WIDTH, 100), [image("Game/pill", sliced=True, raycast=True)] + button(), children)
+    return node(name, at(PILL_WIDTH, 100), [image("Game/pill", sliced=True, raycast=True)] + clickable(), children)
 
 
 def round_button(name, sprite, icon, rect, extra=None):
     children = [node("Icon", at(96, 96, 0, 6), [image(icon)])]
     children += extra or []
-    return node(name, rect, [image(sprite, raycast=True)] + button(), children)
+    return node(name, rect, [image(sprite, raycast=True)] + clickable(), children)
 
 
 def view():
@@ -84,7 +47,7 @@ def view():
     price = node("Tip", at(118, 56, 0, -14, 0.5, 0, 0.5, 0.5),
                  [image("Game/price_tag", sliced=True)],
                  [node("Coin", at(40, 40, 26, 2, 0, 0.5), [image("Common/coin")]),
-                  node("Text", fill(50, 4, 12, 0), [text("10", 34, INK)])])
+                  node("Text", fill(50, 4, 12, 0), [text("10", 34, INK, rich=False)])])
     # Pause at the left edge; Hint at the right edge with Refresh beside it.
     row = node("BtnLayout", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                              "sizeDelta": [-64, ROW_HEIGHT], "anchoredPosition": [0, 0]}, None,
@@ -98,10 +61,10 @@ def view():
 
     # The badge sits in the button row, between the pause and the restart buttons.
     badge = node("LimitBlock", at(170, 170, 40, -(BAR_HEIGHT + ROW_HEIGHT / 2), 0.5, 1, 0.5, 0.5),
-                 [image("Game/limit_badge", raycast=True)] + button(),
+                 [image("Game/limit_badge", raycast=True)] + clickable(),
                  [node("TimeBg", at(200, 60, 0, -6, 0.5, 0, 0.5, 0.5), [image("Game/time_bg", sliced=True)],
                        [node("Text", fill(8, 2, 8, 2),
-                             [text("00:00:00", 34, "#FFF603"),
+                             [text("00:00:00", 34, "#FFF603", rich=False),
                               {"type": "TimerText", "countUp": False, "method": "Frame"}])])],
                  active=False)
 
@@ -111,12 +74,7 @@ def view():
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    path = os.path.join(root, "content", "UI", "GameView.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(view(), f, indent=1)
-        f.write("\n")
-    print("wrote", os.path.relpath(path, root))
+    write_json("content/UI/GameView.json", view())
 
 
 if __name__ == "__main__":

@@ -7,11 +7,12 @@ a winding road; the levels' places repeat every six levels, so a row's road meet
 next row's road without a seam. Row 0 also carries the five first levels below itself
 (its "Bottom" part, in the list's bottom padding) with the start flag.
 Run from the repository root: python3 content-src/UI/make_level_map.py"""
-import json
 import math
-import os
+import random
 
-BOLD, MEDIUM = "Quicksand-Bold", "Quicksand-Medium"
+import uigen
+from uigen import fill, image, node, text, write_json, write_text
+
 CELL = 1320              # height of one row
 STEP = CELL / 6          # vertical distance between two levels
 WAVE = 235               # how far the road swings left and right
@@ -182,7 +183,6 @@ def panel():
     """One scenery panel; stacked panels meet without a seam (nothing crosses an edge)."""
     defs = linear("g", [(0, "#2B1A80"), (0.5, "#3B25A6"), (1, "#2B1A80")])
     body = '<rect width="1080" height="%d" fill="url(#g)"/>' % PANEL
-    import random
     rnd = random.Random(7)
     # Soft planets and glows.
     for cx, cy, r, col, a in [(150, 380, 170, "#6A4FE0", 0.25), (930, 1050, 230, "#5A3FD0", 0.22),
@@ -213,7 +213,7 @@ def top_shade():
     body = ""
     for i in range(bands):
         a = 0.9 * (1 - i / bands) ** 1.5
-        body += '<rect y="%d" width="64" height="16" fill="#140A45" fill-opacity="%s"/>' % (i * 16, fmt(a * 100) if False else "%.3f" % a)
+        body += '<rect y="%d" width="64" height="16" fill="#140A45" fill-opacity="%.3f"/>' % (i * 16, a)
     return svg(64, 320, body)
 
 
@@ -288,7 +288,6 @@ BUTTONS = {
 
 
 def write_pictures():
-    os.makedirs(ATLAS, exist_ok=True)
     pictures = {
         "finish": face(176, "#178A4C", "#5BE39A", "#22B864", "#FFFFFF"),
         "doing": face(200, "#C2185B", "#FF8CC0", "#FF3F8E", "#FFFFFF", ring="#FFFFFF"),
@@ -308,50 +307,16 @@ def write_pictures():
         "bar": bar(),
     }
     pictures.update(BUTTONS)
-    for name, text_ in pictures.items():
-        with open(os.path.join(ATLAS, name + ".svg"), "w") as f:
-            f.write(text_)
-    with open(os.path.join(ATLAS, "atlas.json"), "w") as f:
-        json.dump({"plate": {"border": [46, 46, 44, 50]}, "bar": {"border": [70, 70, 70, 80]}}, f, indent=1)
-        f.write("\n")
+    for name, picture in pictures.items():
+        write_text("%s/%s.svg" % (ATLAS, name), picture)
+    write_json(ATLAS + "/atlas.json", {"plate": {"border": [46, 46, 44, 50]}, "bar": {"border": [70, 70, 70, 80]}})
 
 
 # ---------------------------------------------------------------- template
 
-def node(name, rect=None, components=None, children=None, active=None):
-    n = {"name": name, "rect": rect or {}}
-    if active is not None:
-        n["active"] = active
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
 def at(w, h, x=0, y=0, ax=0.5, ay=0.5, px=0.5, py=0.5):
-    return {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "pivot": [px, py], "sizeDelta": [w, h],
-            "anchoredPosition": [x, y]}
-
-
-def fill(l=0, b=0, r=0, t=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [l, b], "offsetMax": [-r, -t]}
-
-
-def image(sprite, raycast=False, sliced=False, color=None, native=False):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
-    if sliced:
-        c["imageType"] = "Sliced"
-    if color:
-        c["color"] = color
-    if native:
-        c["nativeSize"] = True
-    return c
-
-
-def text(value, size, color="#FFFFFF", font=BOLD, align="MiddleCenter"):
-    return {"type": "Text", "text": value, "font": font, "fontSize": size, "alignment": align, "color": color,
-            "raycastTarget": False}
+    """The map's rectangles always name their pivot, before their size."""
+    return uigen.at(w, h, x, y, ax, ay, px, py, pivot_first=True)
 
 
 def level_button(j):
@@ -440,9 +405,7 @@ def template():
 
 def main():
     write_pictures()
-    with open("content/UI/LevelView.json", "w") as f:
-        json.dump(template(), f, indent=1)
-        f.write("\n")
+    write_json("content/UI/LevelView.json", template())
 
 
 if __name__ == "__main__":

@@ -2,12 +2,9 @@
 """Writes the view templates of the menus (the settings dialog and the help screen) into
 content/UI. They share the look of the prompt dialogs: white cards, a purple title band,
 big rounded buttons. Run from the repository root: python3 content-src/UI/make_menus.py"""
-import json
-import os
+from uigen import BOLD, BROWN, CLEAR, INK, MEDIUM, SOFT, at, card_frame, close_button, fill, image, node, text, \
+    write_json
 
-from make_prompt_dialogs import BOLD, INK, MEDIUM, at, close_button, fill, image, node, text
-
-SOFT = "#5E4E9A"
 PANEL_W, PANEL_H = 920, 1000
 ROW_H, BTN_H, BTN_GAP = 140, 130, 20
 LIST_TOP = 500  # from the panel's top edge to the button list's
@@ -52,11 +49,7 @@ def list_button(name, icon, label, sprite="Common/button_blue", color="#FFFFFF")
 def setting_view():
     list_h = 3 * BTN_H + 2 * BTN_GAP
     assert list_h == 430, "three buttons fill the list's full height"
-    return node("Panel", at(PANEL_W, PANEL_H), [{"type": "Graphic", "color": "#00000000"}], [
-        node("Shadow", fill(-6, -18, -6, -6), [image("Common/panel", sliced=True, color="#2A1470")]),
-        node("Card", fill(), [image("Common/panel", sliced=True)]),
-        node("Band", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 170],
-                      "anchoredPosition": [0, 0]}, [image("DailyTask/header", sliced=True)]),
+    return node("Panel", at(PANEL_W, PANEL_H), [{"type": "Graphic", "color": CLEAR}], card_frame() + [
         node("Gear", top(96, 96, 78, -250), [image("Settings/gear")]),
         node("Title", top(600, 150, 81), [text("SETTINGS", 66, "#FFFFFF")]),
         switch_row("MusicRow", "Settings/icon_music", "Music", 250),
@@ -68,7 +61,7 @@ def setting_view():
              [{"type": "VerticalLayoutGroup", "spacing": BTN_GAP, "childForceExpandWidth": True}], [
             list_button("PrivacyPolicyButton", "Settings/icon_privacy", "Privacy Policy"),
             list_button("TermsBtn", "Settings/icon_terms", "Terms of Use"),
-            list_button("RewardBtn", "Settings/icon_reward", "Daily Rewards", "Common/button", "#5B2A00"),
+            list_button("RewardBtn", "Settings/icon_reward", "Daily Rewards", "Common/button", BROWN),
             list_button("LevelBtn", "Settings/icon_level", "Level Map"),
             list_button("InviteBtn", "Settings/icon_invite", "Invite Code"),
         ]),
@@ -110,25 +103,18 @@ def help_view():
     end = CARDS_TOP + len(HELP_TOPICS) * (CARD_H + CARD_GAP)
     ok = node("btn_ok", top(560, 150, end + 100), [image("Common/button", sliced=True, raycast=True),
                                                    {"type": "UIButton"}],
-              [node("Text", fill(0, 8, 0, 0), [text("GOT IT!", 60, "#5B2A00")])])
+              [node("Text", fill(0, 8, 0, 0), [text("GOT IT!", 60, BROWN)])])
     return node("IPX", fill(), None, [
         node("Title", top(900, 130, 110), [text("HOW TO PLAY", 76, "#FFF603")]),
     ] + cards + [ok])
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "UI")
-    views = {
-        "SettingView": {"name": "SettingView", "rect": fill(), "children": [setting_view()]},
-        "HelpView": {"name": "HelpView", "rect": fill(), "children": [
-            node("Background", fill(), [image("Common/background", raycast=True)]),
-            help_view(),
-        ]},
-    }
-    for name, tree in views.items():
-        with open(os.path.join(root, name + ".json"), "w") as f:
-            json.dump(tree, f, indent=1)
-            f.write("\n")
+    write_json("content/UI/SettingView.json", node("SettingView", fill(), None, [setting_view()]))
+    write_json("content/UI/HelpView.json", node("HelpView", fill(), None, [
+        node("Background", fill(), [image("Common/background", raycast=True)]),
+        help_view(),
+    ]))
 
 
 if __name__ == "__main__":

@@ -5,64 +5,10 @@ paths of the prizes), LimitRewardDialog (the challenge with its countdown) and
 LimitRewardGetDialog (the won prize). Same look as the other reward screens: deep
 violet, white cards with a purple band, yellow buttons and highlights.
 Run from the repository root: python3 content-src/UI/make_treasure_views.py"""
-import json
-import os
+from uigen import BOLD, CLEAR, INK, MEDIUM, at, button, card, close_button, fill, image, node, read_json, text, \
+    write_json
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-BOLD, MEDIUM = "Quicksand-Bold", "Quicksand-Medium"
-INK = "#4A2FB8"
 YELLOW = "#FFF603"
-BROWN = "#5B2A00"
-
-
-def node(name, rect=None, components=None, children=None, active=True):
-    n = {"name": name, "rect": rect or {}}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def at(w, h, x=0, y=0, ax=0.5, ay=0.5):
-    return {"anchorMin": [ax, ay], "anchorMax": [ax, ay], "sizeDelta": [w, h], "anchoredPosition": [x, y]}
-
-
-def fill(l=0, b=0, r=0, t=0):
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [l, b], "offsetMax": [-r, -t]}
-
-
-def image(sprite, sliced=False, raycast=False, color=None):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
-    if sliced:
-        c["imageType"] = "Sliced"
-    if color:
-        c["color"] = color
-    return c
-
-
-def text(value, size, color=INK, font=BOLD, align="MiddleCenter", rich=False):
-    c = {"type": "Text", "text": value, "font": font, "fontSize": size, "alignment": align, "color": color,
-         "raycastTarget": False}
-    if rich:
-        c["richText"] = True
-    return c
-
-
-def button(name, label, w, h, x, y, sprite="Common/button", color=BROWN, size=58, icon=None):
-    children = []
-    label_rect = fill(0, 8, 0, 0)
-    if icon:
-        children.append(node("Icon", at(96, 72, 70, 4, 0, 0.5), [image(icon)]))
-        label_rect = fill(120, 8, 20, 0)
-    children.append(node("Text", label_rect, [text(label, size, color)]))
-    return node(name, at(w, h, x, y), [image(sprite, sliced=True, raycast=True), {"type": "UIButton"}], children)
-
-
-def close_button(name="CloseButton"):
-    return node(name, at(110, 110, -30, -30, 1, 1), [image("DailyTask/close", raycast=True), {"type": "UIButton"}])
 
 
 def stars(name, count, speed, colors, size=(18, 34), active=False):
@@ -164,7 +110,7 @@ def treasure_view():
         node("KeyList", at(600, 160, 0, -620), None, keys + [
             node("Hint", at(900, 70, 0, 130), [text("Tap a chest to open it with a key", 44, "#CFC4FF", MEDIUM)])]),
         button("VideoBtn", "+3 KEYS", 620, 160, 0, -620, icon="Treasure/video", size=62),
-        node("NoThankBtn", at(420, 100, 0, -790), [{"type": "Graphic", "color": "#00000000"}, {"type": "UIButton"}],
+        node("NoThankBtn", at(420, 100, 0, -790), [{"type": "Graphic", "color": CLEAR}, {"type": "UIButton"}],
              [node("Text", fill(), [text("No, thanks", 50, "#B9A8FF", MEDIUM)])]),
         button("NextBtn", "CONTINUE", 560, 160, 0, -640),
         node("Collect prizes", fill(), None, [
@@ -172,27 +118,15 @@ def treasure_view():
             fly_group("coin_path_End", -420, (420, -830), coin_paths),
         ]),
     ])
-    return {"name": "TreasureView", "rect": fill(), "children": [
+    return node("TreasureView", fill(), None, [
         node("Background", fill(), [image("Common/background", raycast=True)]),
         node("Shine", at(1300, 1300, 0, 40), [image("Settlement/shine", color="#FFFFFF33"),
                                                {"type": "Spinner", "degreesPerSecond": 8}]),
         ipx,
-    ]}
+    ])
 
 
 # --- The limited-time dialogs --------------------------------------------------------
-
-def card(title, height, children, width=920):
-    parts = [
-        node("Shadow", fill(-6, -18, -6, -6), [image("Common/panel", sliced=True, color="#2A1470")]),
-        node("Card", fill(), [image("Common/panel", sliced=True)]),
-        node("Band", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 170],
-                      "anchoredPosition": [0, 0]}, [image("DailyTask/header", sliced=True)]),
-        node("Title", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [-240, 150],
-                       "anchoredPosition": [0, -6]}, [text(title, 62, "#FFFFFF")]),
-    ]
-    return node("Panel", at(width, height), [{"type": "Graphic", "color": "#00000000"}], parts + children)
-
 
 def prize(y):
     return node("Reward", at(600, 420, 0, y), None, [
@@ -214,7 +148,7 @@ def sparkles(y):
 def limit_reward_dialog():
     timer = {"type": "TimerText", "countUp": False, "showHour": True, "showMinute": True, "showSecond": True,
              "method": "Frame"}
-    return {"name": "LimitRewardDialog", "rect": fill(), "children": [card("1-HOUR CHALLENGE", 1240, [
+    panel = card("1-HOUR CHALLENGE", 1240, [
         prize(170),
         sparkles(190),
         node("Desc", at(820, 150, 0, -170), [text("Finish <color=#FF7A00>20 new levels</color>\nwithin one hour to win!",
@@ -226,26 +160,27 @@ def limit_reward_dialog():
             ]),
         ]),
         button("OkBtn", "LET'S GO!", 560, 150, 0, -510),
-        close_button(),
-    ])]}
+        close_button("CloseButton"),
+    ], title_size=62)
+    return node("LimitRewardDialog", fill(), None, [panel])
 
 
 def limit_get_dialog():
-    return {"name": "LimitRewardGetDialog", "rect": fill(), "children": [card("YOU DID IT!", 1180, [
+    panel = card("YOU DID IT!", 1180, [
         prize(140),
         sparkles(160),
         node("Desc", at(820, 150, 0, -200), [text("20 levels in one hour!\nHere is your prize.", 52, INK)]),
         button("ClaimBtn", "CLAIM", 560, 150, 0, -410),
-        close_button(),
-    ])]}
+        close_button("CloseButton"),
+    ], title_size=62)
+    return node("LimitRewardGetDialog", fill(), None, [panel])
 
 
 # --- The test bench scene -----------------------------------------------------------
 
 def lab_scene():
     """The start scene's view manager and host receiver, and a bar that opens the screens."""
-    with open(os.path.join(ROOT, "content", "Scenes", "DailyLab.json")) as f:
-        daily = json.load(f)["objects"]
+    daily = read_json("content/Scenes/DailyLab.json")["objects"]
     shared = [o for o in daily if o["name"] in ("UIMgr", "NativeBridge")]
 
     def lab_button(name, label, x):
@@ -270,21 +205,11 @@ def lab_scene():
     return {"objects": shared + [lab]}
 
 
-TEMPLATES = {
-    "TreasureView": treasure_view(),
-    "LimitRewardDialog": limit_reward_dialog(),
-    "LimitRewardGetDialog": limit_get_dialog(),
-}
-
-
 def main():
-    for name, tree in TEMPLATES.items():
-        with open(os.path.join(ROOT, "content", "UI", name + ".json"), "w") as f:
-            json.dump(tree, f, indent=1)
-            f.write("\n")
-    with open(os.path.join(ROOT, "content", "Scenes", "RewardChainLab.json"), "w") as f:
-        json.dump(lab_scene(), f, indent=1)
-        f.write("\n")
+    write_json("content/UI/TreasureView.json", treasure_view())
+    write_json("content/UI/LimitRewardDialog.json", limit_reward_dialog())
+    write_json("content/UI/LimitRewardGetDialog.json", limit_get_dialog())
+    write_json("content/Scenes/RewardChainLab.json", lab_scene())
 
 
 if __name__ == "__main__":
