@@ -42,6 +42,9 @@ for src in "$ROOT"/content-src/Data/*.json; do
   fi
 done
 [[ "$tables_ok" == 1 ]] || exit 1
+# View templates and UI pictures come from their generators: regenerating must give the same bytes.
+echo "-- scripts/generate-ui.sh --check"
+bash "$ROOT/scripts/generate-ui.sh" --check
 # The shipped levels are made from the recipe only: regenerating must give the same bytes.
 echo "-- tessera-tool level generate content-src/levels.json --check"
 "$BIN/tessera-tool" level generate "$ROOT/content-src/levels.json" --out "$ROOT/content/Levels" --check >/dev/null

@@ -11,6 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libmbedtls-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-quicksand openssl tzdata
+  python3
   openjdk-17-jdk-headless
   "$@"
 )

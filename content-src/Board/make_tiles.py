@@ -17,8 +17,10 @@ block:  a fixed cell, a raised stone.
 tile:   one cell of a shape, light grey so the shape colour (multiplied in) shows,
         with a soft bevel.
 
-Run from the repository root: python3 content-src/Board/make_tiles.py
+Run: python3 content-src/Board/make_tiles.py [--out DIR], or scripts/generate-ui.sh with
+the view templates' generators.
 """
+import argparse
 import math
 import os
 
@@ -119,7 +121,11 @@ SETS = {
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "UI", "Atlas")
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    repo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    parser.add_argument("--out", metavar="DIR", default=repo,
+                        help="write below DIR instead of the repository (same paths below it)")
+    root = os.path.join(parser.parse_args().out, "content", "UI", "Atlas")
     for tag, shape in SETS.items():
         folder = os.path.join(root, tag)
         os.makedirs(folder, exist_ok=True)

@@ -2,7 +2,8 @@
 """Writes the game screen's template, content/UI/GameView.json: the balance bar at the
 top, the button row, the board in the middle and the limited-time badge; the bottom
 220 units stay free for the host's banner strip (150 units high on a phone, taller on a tablet).
-Run from the repository root: python3 content-src/UI/make_game_view.py"""
+Run: python3 content-src/UI/make_game_view.py [--out DIR]
+(scripts/generate-ui.sh runs every generator)"""
 from uigen import at, fill, image, node, text, write_json
 
 INK = "#3B2A8C"

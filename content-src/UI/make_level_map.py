@@ -6,7 +6,8 @@ The map is a list of rows ("blocks") of one height, CELL. Every row holds six le
 a winding road; the levels' places repeat every six levels, so a row's road meets the
 next row's road without a seam. Row 0 also carries the five first levels below itself
 (its "Bottom" part, in the list's bottom padding) with the start flag.
-Run from the repository root: python3 content-src/UI/make_level_map.py"""
+Run: python3 content-src/UI/make_level_map.py [--out DIR]
+(scripts/generate-ui.sh runs every generator)"""
 import math
 import random
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the view templates of the menus (the settings dialog and the help screen) into
 content/UI. They share the look of the prompt dialogs: white cards, a purple title band,
-big rounded buttons. Run from the repository root: python3 content-src/UI/make_menus.py"""
+big rounded buttons.
+Run: python3 content-src/UI/make_menus.py [--out DIR]
+(scripts/generate-ui.sh runs every generator)"""
 from uigen import BOLD, BROWN, CLEAR, INK, MEDIUM, SOFT, at, card_frame, close_button, fill, image, node, text, \
     write_json
 

@@ -2,7 +2,8 @@
 """Writes the view templates of the small prompt dialogs (update, network tip, rating,
 thanks, invite code, invite reward, wrong code) into content/UI. They share one look:
 a white card with a purple title band, a round picture and big yellow buttons.
-Run from the repository root: python3 content-src/UI/make_prompt_dialogs.py"""
+Run: python3 content-src/UI/make_prompt_dialogs.py [--out DIR]
+(scripts/generate-ui.sh runs every generator)"""
 from uigen import CLEAR, INK, MEDIUM, SOFT, at, button, card, close_button, fill, image, node, text, write_json
 
 

@@ -4,7 +4,8 @@ into content/UI: TreasureView (nine chests on tiles, three keys, the header, the
 paths of the prizes), LimitRewardDialog (the challenge with its countdown) and
 LimitRewardGetDialog (the won prize). Same look as the other reward screens: deep
 violet, white cards with a purple band, yellow buttons and highlights.
-Run from the repository root: python3 content-src/UI/make_treasure_views.py"""
+Run: python3 content-src/UI/make_treasure_views.py [--out DIR]
+(scripts/generate-ui.sh runs every generator)"""
 from uigen import BOLD, CLEAR, INK, MEDIUM, at, button, card, close_button, fill, image, node, read_json, text, \
     write_json
 
