@@ -11,6 +11,8 @@ if [[ $# -gt 1 || ( $# -eq 1 && "$1" != "--check" ) ]]; then
   echo "usage: scripts/generate-ui.sh [--check]" >&2
   exit 2
 fi
+# The check must leave the tree as it was: no byte-code caches beside the generators.
+export PYTHONDONTWRITEBYTECODE=1
 command -v python3 >/dev/null || { echo "generate-ui: python3 is needed (scripts/deps.sh installs it)" >&2; exit 2; }
 GENERATORS=("$ROOT"/content-src/UI/make_*.py "$ROOT/content-src/Board/make_tiles.py")
 
