@@ -5,12 +5,7 @@
 # built in build/release, the tree scripts/play.sh uses, and taken from build/release/bin)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [[ $# -ge 1 ]]; then
-  BIN="$1"
-else
-  bash "$ROOT/scripts/build-tool.sh"
-  BIN="$ROOT/build/release/bin"
-fi
+BIN="$(bash "$ROOT/scripts/build-tool.sh" "$@")"
 TOOL="$BIN/tessera-tool"
 [[ -x "$TOOL" ]] || { echo "build-tables: no tessera-tool in $BIN (build first)" >&2; exit 2; }
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds tessera-tool in build/release (the tree scripts/play.sh builds the game in), for
-# the content scripts run without a bin folder of their own.
+# Prints the bin folder holding tessera-tool, for the content scripts: BIN when one is given,
+# else build/release/bin once the tool is built there (scripts/release-build.sh).
+# Usage: BIN="$(bash scripts/build-tool.sh [BIN])"
 set -euo pipefail
+if [[ $# -ge 1 ]]; then
+  echo "$1"
+  exit 0
+fi
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$ROOT/scripts/deps.sh"
-
-BUILD="$ROOT/build/release"
-JOBS="$(nproc 2>/dev/null || echo 2)"
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLET_BUILD_TESTS=OFF -DQUILLET_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD" --target tessera-tool -j "$JOBS" >/dev/null
+# Only the folder goes to stdout; what the build says goes to stderr.
+bash "$ROOT/scripts/release-build.sh" tessera-tool >&2
+echo "$ROOT/build/release/bin"

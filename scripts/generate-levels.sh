@@ -6,12 +6,7 @@
 # tool is built in build/release, the tree scripts/play.sh uses, and taken from build/release/bin)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [[ $# -ge 1 ]]; then
-  BIN="$1"
-else
-  bash "$ROOT/scripts/build-tool.sh"
-  BIN="$ROOT/build/release/bin"
-fi
+BIN="$(bash "$ROOT/scripts/build-tool.sh" "$@")"
 [[ -x "$BIN/tessera-tool" ]] || { echo "generate-levels: no tessera-tool in $BIN (build first)" >&2; exit 2; }
 "$BIN/tessera-tool" level generate "$ROOT/content-src/levels.json" --out "$ROOT/content/Levels"
 "$BIN/tessera-tool" level validate "$ROOT/content/Levels" --curve "$ROOT/content/Scenes/Main.json"
