@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds with, when any is missing.
-# Run by play.sh, test.sh and fuzz.sh; packages named as arguments are installed too
-# (fuzz.sh asks for clang 16 and its runtime, which only the libFuzzer build needs).
+# Run by release-build.sh (for play.sh and the content scripts), test.sh and fuzz.sh; packages
+# named as arguments are installed too (fuzz.sh asks for clang 16 and its runtime, which only
+# the libFuzzer build needs).
 # Safe to run on its own.
 set -euo pipefail
 
