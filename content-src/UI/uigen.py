@@ -2,9 +2,10 @@
 rectangles, the common components, the white card and yellow button every dialog shares,
 and writing the results.
 
-Templates are compared byte for byte after every regeneration, so each helper writes its
-keys in one fixed order and leaves out what is not asked for; where two screens' files
-differ in small ways, a parameter keeps each one's form.
+The content checks regenerate every file and compare it byte for byte with the shipped one
+(scripts/generate-ui.sh --check), so each helper writes its keys in one fixed order and
+leaves out what is not asked for; where two screens' files differ in small ways, a
+parameter keeps each one's form.
 
 Every generator takes --out DIR: the files then go below DIR (same paths as in the
 repository, e.g. DIR/content/UI/GameView.json) instead of into the repository. Inputs are
