@@ -4,7 +4,8 @@ thanks, invite code, invite reward, wrong code) into content/UI. They share one 
 a white card with a purple title band, a round picture and big yellow buttons.
 Run: python3 content-src/UI/make_prompt_dialogs.py [--out DIR]
 (scripts/generate-ui.sh runs every generator)"""
-from uigen import CLEAR, INK, MEDIUM, SOFT, at, button, card, close_button, fill, image, node, text, write_json
+from uigen import INK, MEDIUM, SOFT, at, button, card, close_button, fill, image, node, quiet_button, text, \
+    write_json
 
 
 def stars():
@@ -25,8 +26,7 @@ TEMPLATES = {
             ]),
         ]),
         button("UpdateBtn", "UPDATE", 560, 150, 0, -300),
-        node("SkipBtn", at(300, 90, 0, -445), [{"type": "Graphic", "color": CLEAR}, {"type": "UIButton"}],
-             [node("Text", fill(), [text("Not now", 46, "#9A8FC8", MEDIUM)])]),
+        quiet_button("SkipBtn", "Not now", 300, 90, 0, -445),
     ], "Prompts/update"),
     "NetTipDialog": card("NO CONNECTION", 900, [
         node("Desc", at(840, 170, 0, -20), [text("The network can't be reached.\nCheck your connection and try again.", 42,
@@ -60,8 +60,7 @@ TEMPLATES = {
             node("Text", fill(40, 0, 40, 0), [text("", 54, INK)]),
         ]),
         button("VideoBtn", "GET BONUS", 560, 150, 0, -250),
-        node("CancelBtn", at(400, 90, 0, -400), [{"type": "Graphic", "color": CLEAR}, {"type": "UIButton"}],
-             [node("Text", fill(), [text("I have no key", 46, "#9A8FC8", MEDIUM)])]),
+        quiet_button("CancelBtn", "I have no key", 400, 90, 0, -400),
     ], "Prompts/key"),
     "InviteRewardDialog": card("", 950, [
         node("Coin", at(220, 220, 0, -280, 0.5, 1), [image("Settlement/coin")]),

@@ -6,8 +6,8 @@ LimitRewardGetDialog (the won prize). Same look as the other reward screens: dee
 violet, white cards with a purple band, yellow buttons and highlights.
 Run: python3 content-src/UI/make_treasure_views.py [--out DIR]
 (scripts/generate-ui.sh runs every generator)"""
-from uigen import BOLD, CLEAR, INK, MEDIUM, at, button, card, close_button, fill, image, node, read_json, text, \
-    write_json
+from uigen import BOLD, INK, MEDIUM, at, button, card, close_button, fill, image, node, quiet_button, read_json, \
+    text, write_json
 
 YELLOW = "#FFF603"
 
@@ -111,8 +111,7 @@ def treasure_view():
         node("KeyList", at(600, 160, 0, -620), None, keys + [
             node("Hint", at(900, 70, 0, 130), [text("Tap a chest to open it with a key", 44, "#CFC4FF", MEDIUM)])]),
         button("VideoBtn", "+3 KEYS", 620, 160, 0, -620, icon="Treasure/video", size=62),
-        node("NoThankBtn", at(420, 100, 0, -790), [{"type": "Graphic", "color": CLEAR}, {"type": "UIButton"}],
-             [node("Text", fill(), [text("No, thanks", 50, "#B9A8FF", MEDIUM)])]),
+        quiet_button("NoThankBtn", "No, thanks", 420, 100, 0, -790, 50, "#B9A8FF"),
         button("NextBtn", "CONTINUE", 560, 160, 0, -640),
         node("Collect prizes", fill(), None, [
             fly_group("cash_path_End", 120, (-120, -830), cash_paths),

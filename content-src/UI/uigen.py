@@ -92,6 +92,12 @@ def button(name, label, w, h, x, y, sprite="Common/button", color=BROWN, size=58
     return node(name, at(w, h, x, y), [image(sprite, sliced=True, raycast=True), {"type": "UIButton"}], children)
 
 
+def quiet_button(name, label, w, h, x, y, size=46, color="#9A8FC8"):
+    """The way out under a dialog's main button: just its label, on a clear area that takes taps."""
+    return node(name, at(w, h, x, y), [{"type": "Graphic", "color": CLEAR}, {"type": "UIButton"}],
+                [node("Text", fill(), [text(label, size, color, MEDIUM)])])
+
+
 def close_button(name="btn_close"):
     """The round cross in a card's top right corner."""
     return node(name, at(110, 110, -30, -30, 1, 1), [image("DailyTask/close", raycast=True), {"type": "UIButton"}])
