@@ -4,6 +4,7 @@
 
 #include "engine/gui/Text.h"
 #include "framework/views/Analytics.h"
+#include "play/GameControl.h"
 #include "ui/buttons/UIButton.h"
 
 namespace Tessera {
@@ -20,6 +21,11 @@ void InviteRewardDialog::Init() {
   if (auto* ok = Find<UIButton>("Panel/VideoBtn")) {
     ok->OnClick([this](UIButton&) {
       Close();
+      // A code taken from the settings turns cash mode on while the map and the other
+      // cached screens were built without it: start over from loading so every screen is
+      // made again with the cash bars, reward marks and chests. (This view stays alive
+      // until the next frame, so the handler may finish.)
+      if (m_inGame) GameControl::BackToStart();
       Analytics::UploadWithDate("puzzle_invite_click", "enjoy it", "", "");
     });
   }
