@@ -8,6 +8,7 @@
 #include "engine/gui/UiSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/prefs/PlayerPrefsMgr.h"
+#include "framework/save/SaveManager.h"
 #include "framework/views/Analytics.h"
 #include "framework/views/UIMgr.h"
 #include "host/StageToPlatform.h"
@@ -272,6 +273,9 @@ bool GameView::PayHint(int shapeIndex) {
   coins.SetCoin(coins.Coin() - hintCostCoin);
   board->DisplayHint(shapeIndex);
   record.hintsPlaced.push_back(shapeIndex);
+  // The coins are in the store already; write the bought hint too, so a game killed
+  // before it goes to the background does not take the hint and keep the coins.
+  if (SaveManager::Exists()) SaveManager::Instance()->Save();
   return true;
 }
 

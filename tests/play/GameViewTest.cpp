@@ -12,11 +12,13 @@
 #include "engine/gui/LayoutGroups.h"
 #include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
+#include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/clock/TimeMgr.h"
 #include "framework/prefs/PlayerPrefsMgr.h"
+#include "framework/save/SaveManager.h"
 #include "framework/views/Analytics.h"
 #include "framework/views/UIMgr.h"
 #include "framework/views/ViewHooks.h"
@@ -211,6 +213,25 @@ TEST_F(GameViewTest, RestartPutsEveryShapeBackInTheTrayAndKeepsTheBoughtHint) {
   // The rebuilt board still plays: the level can be finished after the restart.
   driver->SolveActiveLevel();
   EXPECT_TRUE(Manager().IsLevelCompleted(*Board().BoardLevel()));
+}
+
+TEST_F(GameViewTest, ABoughtHintIsOnDiskAtOnceAsTheCoinsAre) {
+  // A game killed before it goes to the background must not keep the coins and lose
+  // the hint: the save file holds the hint as soon as it is paid.
+  Play();
+  CurrencyModel::Instance().SetCoin(100);
+  Engine::Files::Remove(SaveManager::SaveFilePath());
+  TapNode("GameUIArea/BtnLayout/Hint");
+  ASSERT_EQ(Hints().size(), 1u);
+  const auto text = Engine::Files::ReadAll(SaveManager::SaveFilePath());
+  ASSERT_TRUE(text.has_value());
+  const auto saved = SaveManager::ParseSaveText(SaveManager::Scramble(*text));
+  ASSERT_TRUE(saved.has_value());
+  const std::string id = Manager().ActiveLevelData()->Id();
+  nlohmann::ordered_json hints;
+  for (const auto& level : (*saved)["game"]["level_save_datas"])
+    if (level.value("id", "") == id) hints = level["data"]["hints_placed"];
+  EXPECT_EQ(hints, nlohmann::ordered_json::array({Hints()[0]})) << saved->dump();
 }
 
 TEST_F(GameViewTest, PauseOpensTheSettingsInTheirInGameForm) {
