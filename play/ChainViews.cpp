@@ -73,7 +73,14 @@ void ChainViews::OpenReward(const LotteryCfg& cfg, Next next) {
 }
 
 void ChainViews::OpenLimitPrize(Next next) {
-  ChainViewSkipped("the limited-time prize", next);
+  // Level play has marked the prize as offered already: open the dialog itself, not
+  // through its TryOpen, which would find the offer taken and skip it.
+  LimitRetrieveDialog* dialog = UIMgr::GetView<LimitRetrieveDialog>();
+  if (!dialog) {
+    ChainViewSkipped("the limited-time prize", next);
+    return;
+  }
+  dialog->Open(std::move(next));
 }
 
 void ChainViews::OpenBonus(std::int32_t levelNumber, const LotteryCfg& bonusCfg, Next next) {
@@ -107,7 +114,12 @@ void ChainViews::OpenRating(int number) {
 }
 
 void ChainViews::OpenLimitChallenge() {
-  Engine::Log::Warning("[GameControl] the limited-time challenge cannot be shown");
+  LimitRewardDialog* dialog = UIMgr::GetView<LimitRewardDialog>();
+  if (!dialog) {
+    Engine::Log::Warning("[GameControl] the limited-time challenge cannot be shown");
+    return;
+  }
+  dialog->Open();
 }
 
 }  // namespace Tessera

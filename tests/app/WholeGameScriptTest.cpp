@@ -86,12 +86,12 @@ TEST_F(WholeGameScript, AFreshInstallInCashModePlaysThirtyLevelsWithEveryReward)
   for (int level = 1; level <= 30; ++level) levels.push_back(std::to_string(level));
   EXPECT_EQ(funnel, levels);
 
-  // The script saw the bar show $13.23 and 890 points: the host's account holds the same.
+  // The script saw the bar show $16.11 and 921 points: the host's account holds the same.
   const auto account = nlohmann::json::parse(
       Engine::Files::ReadAll(dir.File("data/devhost-account.json")).value_or(""), nullptr, false);
   ASSERT_TRUE(account.is_object());
-  EXPECT_EQ(account.value("cash", ""), "13.23");
-  EXPECT_EQ(account.value("point", -1), 890);
+  EXPECT_EQ(account.value("cash", ""), "16.11");
+  EXPECT_EQ(account.value("point", -1), 921);
 }
 
 }  // namespace
