@@ -8,6 +8,7 @@
 #include "engine/gui/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/clock/TimeMgr.h"
+#include "rewards/daily/DailyClaim.h"
 #include "rewards/daily/DailyModel.h"
 #include "rewards/daily/DailyTaskProxy.h"
 #include "ui/buttons/UIButton.h"
@@ -81,22 +82,14 @@ void DailyTaskItem::Claim() {
   m_claiming = true;
   const LotteryCfg prize = *m_rewardType;
   const Engine::Ref<DailyTaskItem> self(this);
-  DailyTaskProxy::Instance().GetDailyReward(prize, [self, prize](bool ok, std::optional<LotteryResultInfo>) {
+  DailyClaim::ClaimTask(m_cfg, prize, [self, prize](bool claimed) {
     DailyTaskItem* item = self.Get();
     if (item) item->m_claiming = false;
-    if (!ok || !item) return;
-    TaskState* state = item->State();
-    if (!state || state->state != TaskStateEnum::ToClaim) return;
-    state->rewardType = prize.rewardType;
-    state->lotteryId = prize.group;
-    DailyModel& model = DailyModel::Instance();
-    model.ClaimTask(*state);
-    model.OnTaskFinish();
+    if (!claimed || !item) return;
     if (item->onClaimed) item->onClaimed();
     item->SetBtnState(item->m_cfg, prize);
-    DailyTaskProxy& proxy = DailyTaskProxy::Instance();
-    if (proxy.DailyOption().onRewardViewOpen) proxy.DailyOption().onRewardViewOpen(prize);
-    proxy.DailyOption().Upload("puzzle_mission_claim", item->m_cfg.rewardPriority);
+    const DailyTaskOption& option = DailyTaskProxy::Instance().DailyOption();
+    if (option.onRewardViewOpen) option.onRewardViewOpen(prize);
   });
 }
 

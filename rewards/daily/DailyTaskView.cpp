@@ -8,9 +8,9 @@
 #include "engine/scene/NodeTree.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/prefs/PlayerPrefsMgr.h"
+#include "rewards/daily/DailyClaim.h"
 #include "rewards/daily/DailyTaskItem.h"
 #include "rewards/daily/DailyTaskProxy.h"
-#include "rewards/daily/TaskOrder.h"
 #include "ui/buttons/EventTriggerListener.h"
 #include "ui/buttons/UIButton.h"
 
@@ -168,21 +168,13 @@ void DailyTaskView::ClaimNode(int j) {
   if (!m_nodePrize[index] || m_claimingNode) return;
   m_claimingNode = true;
   const LotteryCfg prize = *m_nodePrize[index];
-  DailyTaskProxy::Instance().GetDailyReward(
-      prize, [this, j, prize](bool ok, std::optional<LotteryResultInfo>) {
-        m_claimingNode = false;
-        if (!ok) return;
-        DailyModel& model = DailyModel::Instance();
-        TaskState& node = model.ProgressStateList()[static_cast<std::size_t>(j)];
-        if (node.state != TaskStateEnum::ToClaim) return;
-        node.rewardType = prize.rewardType;
-        node.lotteryId = prize.group;
-        model.ClaimTask(node);
-        UpdateProgress();
-        DailyTaskOption& option = DailyTaskProxy::Instance().DailyOption();
-        if (option.onRewardViewOpen) option.onRewardViewOpen(prize);
-        option.Upload("puzzle_mission_claim", static_cast<int>(model.taskList().size()) + j + 1);
-      });
+  DailyClaim::ClaimNode(j, prize, [this, prize](bool claimed) {
+    m_claimingNode = false;
+    if (!claimed) return;
+    UpdateProgress();
+    DailyTaskOption& option = DailyTaskProxy::Instance().DailyOption();
+    if (option.onRewardViewOpen) option.onRewardViewOpen(prize);
+  });
 }
 
 void DailyTaskView::UpdateTaskList() {
@@ -193,21 +185,9 @@ void DailyTaskView::FillItemList() {
   Engine::SceneObject* group = itemGroup.Get();
   ENGINE_REJECT_IF(!group || group->ChildCount() == 0, ,
                    "[DailyTaskView] FillItemList | the list has no row");
-  DailyModel& model = DailyModel::Instance();
-  const auto& tasks = model.taskList();
+  const std::vector<DailyListRow> rows = DailyClaim::PlanList();
 
-  std::vector<TaskOrder> orders;
-  orders.reserve(tasks.size());
-  for (std::size_t i = 0; i < tasks.size(); ++i) {
-    const TaskState* state = model.GetStateByTaskCfg(tasks[i]);
-    orders.push_back({static_cast<std::int32_t>(i), state ? state->state : TaskStateEnum::Normal});
-  }
-  const std::vector<std::int32_t> shown = TaskOrder::Sort(orders);
-  std::vector<DailyTaskCfg> ordered;
-  ordered.reserve(shown.size());
-  for (std::int32_t i : shown) ordered.push_back(tasks[static_cast<std::size_t>(i)]);
-
-  while (group->ChildCount() < static_cast<int>(ordered.size())) {
+  while (group->ChildCount() < static_cast<int>(rows.size())) {
     const int existing = group->ChildCount();
     Engine::SceneObject* copy = Engine::NodeTree::Clone(group->Child(0), group);
     ENGINE_REJECT_IF(!copy, , "[DailyTaskView] FillItemList | a row could not be copied");
@@ -216,23 +196,19 @@ void DailyTaskView::FillItemList() {
   m_taskItemList.clear();
   for (int i = 0; i < group->ChildCount(); ++i) {
     Engine::SceneObject* row = group->Child(i);
-    if (i >= static_cast<int>(ordered.size())) {
+    if (i >= static_cast<int>(rows.size())) {
       row->SetActive(false);
       continue;
     }
     if (auto* item = row->GetComponent<DailyTaskItem>()) m_taskItemList.push_back(item);
   }
 
-  std::vector<TaskPriority> prizes = DailyTaskProxy::Instance().DailyTask().PrepareTaskReward(ordered);
-  for (std::size_t i = 0; i < m_taskItemList.size() && i < ordered.size(); ++i) {
+  for (std::size_t i = 0; i < m_taskItemList.size() && i < rows.size(); ++i) {
     DailyTaskItem* item = m_taskItemList[i];
     item->Owner()->SetActive(true);
     item->Init();
     item->onClaimed = [this] { UpdateProgress(); };
-    std::optional<LotteryCfg> prize;
-    for (const TaskPriority& p : prizes)
-      if (p.orderId == static_cast<std::int32_t>(i)) prize = p.rewardType;
-    item->SetBtnState(ordered[i], prize);
+    item->SetBtnState(rows[i].cfg, rows[i].prize);
   }
 }
 

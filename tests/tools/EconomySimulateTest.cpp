@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -53,20 +54,22 @@ TEST(EconomySimulateTest, LevelsPayByTheRowsAndAddUpToTheHostsAccount) {
     points += level["points"].get<std::int64_t>();
     newLevels += !replay;
     SCOPED_TRACE("level " + std::to_string(n) + (replay ? " (replay)" : ""));
+    // A claimed daily prize pays on top of the level's own.
+    const bool claimed = level["tasks"] != 0;
     if (replay) {
       EXPECT_EQ(level["real"], -1);
-      EXPECT_EQ(level["cash"], "0.00");
+      if (!claimed) EXPECT_EQ(level["cash"], "0.00");
       continue;
     }
     // Up to level 100 odd levels promise cash, even ones points; the first cash row is
     // the welcome row, drawn from 0.60 to 1.00, and a point level pays 20 to 40 points.
     EXPECT_EQ(level["hint"], n % 2 == 1 ? 0 : 1);
-    if (n == 1) {
+    if (n == 1 && !claimed) {
       EXPECT_EQ(level["group"], 101);
       EXPECT_GE(SimCents(level["cash"]), 60);
       EXPECT_LE(SimCents(level["cash"]), 100);
     }
-    if (level["real"] == 1 && !level["bonus"] && level["chests"] == 0) {
+    if (level["real"] == 1 && !level["bonus"] && level["chests"] == 0 && !claimed) {
       EXPECT_GE(level["points"], 20);
       EXPECT_LE(level["points"], 40);
     }
@@ -96,19 +99,31 @@ TEST(EconomySimulateTest, TheSameSeedPlaysTheSameRun) {
   EXPECT_EQ(first.account["groups"], second.account["groups"]);
 }
 
-TEST(EconomySimulateTest, WithoutCashModeEveryLevelPaysCoinsOnly) {
-  TempDir dir;
-  std::ofstream(dir.File("profile.json")) << R"({"cash_mode": false, "replay": 0, "watch_video": 0})";
-  const SimulatedRun sim = RunSimulation(dir, {"--levels", "12", "--profile", dir.File("profile.json")});
-  ASSERT_EQ(sim.run.exitCode, 0) << sim.run.err;
-  ASSERT_EQ(sim.levels.size(), 12u);
-  for (const json& level : sim.levels) {
-    EXPECT_EQ(level["real"], 2) << level.dump();
-    EXPECT_EQ(level["coins"], 5) << level.dump();
-    EXPECT_EQ(level["cash"], "0.00") << level.dump();
-    EXPECT_EQ(level["points"], 0) << level.dump();
+TEST(EconomySimulateTest, WithoutCashModeLevelsAndDailyPrizesPayCoinsOnly) {
+  // Every level pays 5 coins. Claimed, the level tasks pay 5 more at levels 3, 5 and 10,
+  // and the bar's first node (open after the second claim) 5 at level 5; without a
+  // video the video tasks never finish.
+  const struct {
+    const char* claimTasks;
+    std::map<int, int> extraCoins;  // level -> coins on top of the level's 5
+  } cases[] = {{"0", {}}, {"1", {{3, 5}, {5, 10}, {10, 5}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("claim_tasks ") + c.claimTasks);
+    TempDir dir;
+    std::ofstream(dir.File("profile.json"))
+        << R"({"cash_mode": false, "replay": 0, "watch_video": 0, "claim_tasks": )" << c.claimTasks << "}";
+    const SimulatedRun sim = RunSimulation(dir, {"--levels", "12", "--profile", dir.File("profile.json")});
+    ASSERT_EQ(sim.run.exitCode, 0) << sim.run.err;
+    ASSERT_EQ(sim.levels.size(), 12u);
+    for (const json& level : sim.levels) {
+      const auto extra = c.extraCoins.find(level["level"].get<int>());
+      EXPECT_EQ(level["real"], 2) << level.dump();
+      EXPECT_EQ(level["coins"], 5 + (extra == c.extraCoins.end() ? 0 : extra->second)) << level.dump();
+      EXPECT_EQ(level["cash"], "0.00") << level.dump();
+      EXPECT_EQ(level["points"], 0) << level.dump();
+    }
+    EXPECT_EQ(sim.account["cash"], "0.00");
   }
-  EXPECT_EQ(sim.account["cash"], "0.00");
 }
 
 TEST(EconomySimulateTest, BadArgumentsAndProfilesAreRefused) {
@@ -123,6 +138,7 @@ TEST(EconomySimulateTest, BadArgumentsAndProfilesAreRefused) {
       {{"--levels", "0"}, nullptr, 2, "--levels wants"},
       {{"--levels", "5", "--seed", "x"}, nullptr, 2, "--seed wants"},
       {{"--levels", "5"}, R"({"watch_video": 1.5})", 1, "\"watch_video\" wants a chance from 0 to 1"},
+      {{"--levels", "5"}, R"({"key_video": -0.1})", 1, "\"key_video\" wants a chance from 0 to 1"},
       {{"--levels", "5"}, R"({"levels_per_day": "many"})", 1, "\"levels_per_day\" wants a whole number"},
       {{"--levels", "5"}, R"({"bonus": 1})", 1, "unknown key \"bonus\""},
       {{"--levels", "5"}, "[1]", 1, "not a JSON object"},

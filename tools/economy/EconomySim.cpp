@@ -32,6 +32,7 @@
 #include "rewards/invite/InviteModel.h"
 #include "rewards/currency/CurrencyModel.h"
 #include "rewards/currency/LuckyLotteryModel.h"
+#include "rewards/daily/DailyTaskProxy.h"
 #include "rewards/lottery/LotteryCfgTable.h"
 #include "rewards/lottery/LotteryControl.h"
 #include "rewards/lottery/LotteryModel.h"
@@ -128,6 +129,9 @@ void ReadUserInfo() {
   });
 }
 
+// A claimed daily prize opens the reward display, which only shows it: there is none here.
+void QuietRewardDisplay() { DailyTaskProxy::Instance().DailyOption().onRewardViewOpen = nullptr; }
+
 DateTime ServerNow() { return DateTime::FromUnixSeconds(static_cast<double>(DevHost::Host::ServerTimeMs()) / 1000.0); }
 
 }  // namespace
@@ -211,11 +215,9 @@ bool EconomySim::Start(const SimOptions& options, std::string* error) {
   InviteModel::Instance().NeedsStartupDialog();
 
   // The main scene: daily systems, the day's sign-in and its resets.
-  GameModel& game = GameModel::Instance();
-  game.InGame = true;
-  game.UpdateNewCashUser();
-  Engine::SceneObject::Create("MainMgr")->AddComponent<MainMgr>();
+  m_mainMgr = Engine::SceneObject::Create("MainMgr")->AddComponent<MainMgr>();
   Engine::App::Step(SIM_FRAME);
+  QuietRewardDisplay();
   TreasureModel::Instance().SetRandomSeed(options.seed);
   m_screens = std::make_unique<HeadlessScreens>(m_options.profile, m_random);
   GameControl::Instance().SetScreens(m_screens.get());
@@ -248,16 +250,29 @@ void EconomySim::NewDay() {
   const DateTime now = ServerNow();
   const DateTime next = now.Date().AddDays(1).AddSeconds(SIM_DAY_START_HOUR * 3600.0);
   MoveClock(static_cast<std::int64_t>(next.SecondsSince(now)));
-  // The player comes back the next day: the credits are read again and the sign-in runs
-  // the day's resets.
+  // The player starts the game again the next day: the loading scene reads the credits,
+  // the main scene's entry signs in (the day's resets), restarts the resting tasks and
+  // offers what waits.
   ReadUserInfo();
-  MainMgr::SignIn();
   Pump();
+  EnterMainScene();
+  Pump();
+}
+
+void EconomySim::EnterMainScene() {
+  GameModel& game = GameModel::Instance();
+  game.InGame = true;
+  game.UpdateNewCashUser();
+  m_mainMgr->OnGameEnter();
+  QuietRewardDisplay();
+  m_screens->OfferDailyTasks();
 }
 
 std::optional<LevelRecord> EconomySim::PlayNext() {
   const SimProfile& profile = m_options.profile;
   if (m_playsToday >= profile.levelsPerDay) NewDay();
+  m_screens->BeginLevel();
+  const Balances before = TakeBalances();
   ++m_plays;
   ++m_playsToday;
 
@@ -284,23 +299,20 @@ std::optional<LevelRecord> EconomySim::PlayNext() {
 
   // The level is played for its time, then finished.
   MoveClock(profile.secondsPerLevel);
-  const Balances before = TakeBalances();
-  m_screens->BeginLevel();
   const PlanRewardType plan = model.CashMode;
   rec.hint = ToInt(plan.hintType);
   rec.real = ToInt(plan.realType);
   control.OnLevelFinish();
   if (!Pump()) return std::nullopt;
   if (control.m_canGetCash && model.cfg) rec.group = model.cfg->group;
-  // The settlement screen's next button: the next level starts with its plan, then the way
-  // back offers what waits. A replayed level is left for the map instead.
+  // The settlement screen's next button, after a replay too: the level after the one
+  // played starts with its plan, then the way back offers what waits. The player goes on
+  // with it only when it is the furthest level; from a replay he goes back to the map.
   m_screens->CloseSettlement();
-  if (!rec.replay) {
-    SettlementView::PlanNextLevel(rec.level);
-    model.LevelNumber = rec.level + 1;
-    m_nextStarted = true;
-  }
-  control.LoadScene(!rec.replay, plan, rec.level);
+  SettlementView::PlanNextLevel(rec.level);
+  model.LevelNumber = rec.level + 1;
+  m_nextStarted = model.LevelNumber == PlayerPrefsMgr::Instance().LevelNumber();
+  control.LoadScene(true, plan, rec.level);
   if (!Pump()) return std::nullopt;
 
   const Balances after = TakeBalances();

@@ -18,6 +18,10 @@
 #include "tools/economy/HeadlessScreens.h"
 #include "tools/economy/SimProfile.h"
 
+namespace Tessera {
+class MainMgr;
+}
+
 namespace Tools::Economy {
 
 struct SimOptions {
@@ -80,6 +84,8 @@ class EconomySim {
   // Runs frames until no reply is under way; false when it never settles.
   bool Pump();
   void NewDay();
+  // The main scene's entry, as a start of the game runs it, then the waiting prizes.
+  void EnterMainScene();
   // Moves the server clock and brings the game's clock to it, as a sync at start does.
   void MoveClock(std::int64_t seconds);
 
@@ -87,6 +93,7 @@ class EconomySim {
   std::vector<GroupLeft> m_dayEndLeft;
   std::mt19937 m_random;
   std::unique_ptr<HeadlessScreens> m_screens;
+  Tessera::MainMgr* m_mainMgr = nullptr;
   std::string m_dataDir;
   int m_day = 1;
   int m_playsToday = 0;

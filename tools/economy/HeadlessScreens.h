@@ -1,8 +1,8 @@
 // HeadlessScreens: the screens around a finished level answered at once, with the choices
 // of a simulated player, through the calls each screen makes without its view. The level's
 // reward display and the scratch-card scene only pass; the limited-time prize is paid; the
-// settlement screen's coin video, the bonus and the chests are taken by the profile's
-// chances; the host's answers arrive as the simulator runs frames.
+// settlement screen's coin video, the bonus, the chests and the waiting daily prizes are
+// taken by the profile's chances; the host's answers arrive as the simulator runs frames.
 #pragma once
 #include <cstdint>
 #include <random>
@@ -22,6 +22,7 @@ struct ScreenTally {
   bool lotteryScene = false;
   int rating = 0;  // the rating prompt shown (1 or 2), else 0
   bool limitStarted = false;
+  int tasksClaimed = 0;  // daily task rows and prize nodes claimed
 };
 
 class HeadlessScreens : public Tessera::ChainScreens {
@@ -46,7 +47,9 @@ class HeadlessScreens : public Tessera::ChainScreens {
   void OpenBonus(std::int32_t levelNumber, const Tessera::LotteryCfg& bonusCfg, Next next) override;
   void OpenTreasure(std::int32_t levelNumber, Next next) override;
   void OpenLotteryScene() override { m_tally.lotteryScene = true; }
-  void OfferDailyTasks() override {}
+  // The daily tasks screen, when a prize waits: each waiting row in list order, then each
+  // waiting node, claimed by the profile's chance.
+  void OfferDailyTasks() override;
   void OpenRating(int number) override { m_tally.rating = number; }
   void OpenLimitChallenge() override { m_tally.limitStarted = true; }
 

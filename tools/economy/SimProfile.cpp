@@ -28,7 +28,8 @@ bool ReadWhole(const json& value, const std::string& key, int min, int max, int&
 }  // namespace
 
 std::string ProfileJson(const SimProfile& p) {
-  return json{{"levels_per_day", p.levelsPerDay}, {"watch_video", p.watchVideo},   {"take_bonus", p.takeBonus},
+  return json{{"levels_per_day", p.levelsPerDay}, {"watch_video", p.watchVideo},   {"coin_video", p.coinVideo},
+              {"take_bonus", p.takeBonus},        {"key_video", p.keyVideo},
               {"open_chests", p.openChests},      {"claim_tasks", p.claimTasks},   {"replay", p.replay},
               {"cash_mode", p.cashMode},          {"seconds_per_level", p.secondsPerLevel}}
       .dump(2);
@@ -46,7 +47,9 @@ bool ParseProfile(const std::string& text, SimProfile& out, std::string* error) 
     if (key == "levels_per_day") ok = ReadWhole(value, key, 1, 100000, p.levelsPerDay, error);
     else if (key == "seconds_per_level") ok = ReadWhole(value, key, 1, 86400, p.secondsPerLevel, error);
     else if (key == "watch_video") ok = ReadChance(value, key, p.watchVideo, error);
+    else if (key == "coin_video") ok = ReadChance(value, key, p.coinVideo, error);
     else if (key == "take_bonus") ok = ReadChance(value, key, p.takeBonus, error);
+    else if (key == "key_video") ok = ReadChance(value, key, p.keyVideo, error);
     else if (key == "open_chests") ok = ReadChance(value, key, p.openChests, error);
     else if (key == "claim_tasks") ok = ReadChance(value, key, p.claimTasks, error);
     else if (key == "replay") ok = ReadChance(value, key, p.replay, error);

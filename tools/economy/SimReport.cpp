@@ -51,13 +51,14 @@ std::string SimReport::LevelLine(const LevelRecord& r) {
                        {"exhausted", r.exhausted},
                        {"bonus", r.screens.bonusTaken},
                        {"chests", r.screens.chestsOpened},
+                       {"tasks", r.screens.tasksClaimed},
                        {"limit_prize", r.screens.limitPrize}};
   return line.dump();
 }
 
 std::string SimReport::SummaryJson(const SimOptions& options, double seconds) const {
   std::int64_t cash = 0, points = 0, coins = 0, keys = 0;
-  int bonuses = 0, chests = 0, newLevels = 0, refused = 0;
+  int bonuses = 0, chests = 0, tasks = 0, newLevels = 0, refused = 0;
   bool limitPrize = false;
   ordered_json per100 = ordered_json::array();
   std::int64_t block = 0;
@@ -69,6 +70,7 @@ std::string SimReport::SummaryJson(const SimOptions& options, double seconds) co
     keys += r.keys;
     bonuses += r.screens.bonusTaken;
     chests += r.screens.chestsOpened;
+    tasks += r.screens.tasksClaimed;
     limitPrize = limitPrize || r.screens.limitPrize;
     newLevels += !r.replay;
     refused += r.refused;
@@ -97,6 +99,7 @@ std::string SimReport::SummaryJson(const SimOptions& options, double seconds) co
                         {"keys", keys},
                         {"bonuses", bonuses},
                         {"chests_opened", chests},
+                        {"daily_prizes_claimed", tasks},
                         {"limit_prize", limitPrize},
                         {"refused_groups", refused}}},
                       {"cash_per_100_levels", per100},
