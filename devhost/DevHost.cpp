@@ -67,6 +67,7 @@ bool Host::Start(const std::string& configPath, const std::string& dataDir) {
   }
   state->account.Load(state->dataDir, state->config);
   state->analytics.Open(state->dataDir);
+  state->draws.Open(state->dataDir);
   const auto seed = state->config.Int("seed");
   state->random.seed(seed ? static_cast<std::uint64_t>(seed) : std::random_device{}());
   state->hook = Engine::App::AddHook(Engine::FramePhase::Input, OnFrame);
@@ -88,6 +89,7 @@ void Host::Stop() {
   Engine::App::RemoveListener(g_state->quitListener);
   g_state->overlays.Reset();
   g_state->analytics.Close();
+  g_state->draws.Close();
   g_state.reset();
 }
 

@@ -51,10 +51,11 @@ DrawOutcome RunDraw(std::int32_t group, std::int64_t serverMs, const Config& con
   if ((rule->limitTimes != -1 && counts.total >= rule->limitTimes) ||
       (rule->limitInDay != -1 && counts.today >= rule->limitInDay)) {
     account.Save();
+    DrawOutcome refused{DRAW_LIMIT, "0", rule->rewardType};
     Engine::Log::Info("[DevHost] draw for group " + std::to_string(group) + " refused: limit reached (" +
                       std::to_string(counts.today) + " today, " + std::to_string(counts.total) +
                       " in total)");
-    return {DRAW_LIMIT, "0"};
+    return refused;
   }
   std::uniform_int_distribution<std::int64_t> pick(rule->min, rule->max);
   const std::int64_t amount = pick(random);
@@ -62,6 +63,7 @@ DrawOutcome RunDraw(std::int32_t group, std::int64_t serverMs, const Config& con
   counts.total += 1;
 
   DrawOutcome out;
+  out.rewardType = rule->rewardType;
   if (rule->rewardType == 0) {
     // Table amounts are hundredths of the base unit; the account holds the player's currency.
     const double rate = Engine::Number::ParseDouble(account.rate).value_or(1.0);

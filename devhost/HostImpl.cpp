@@ -119,6 +119,7 @@ HostValue HostImpl::Run(const std::string& method, const HostArgs& args) {
     if (!online) return offline();
     const std::int64_t now = s.ServerMs();
     const DrawOutcome outcome = RunDraw(IntArg(args, 0), now, c, s.account, s.random);
+    s.draws.Append(now, IntArg(args, 0), outcome);
     const json reply = {{"id", IntArg(args, 1)},
                         {"errorCode", outcome.errorCode},
                         {"reward", {{"content", outcome.content}, {"timestamp", now}}}};

@@ -8,6 +8,7 @@
 #include "Account.h"
 #include "Analytics.h"
 #include "Config.h"
+#include "DrawRecord.h"
 #include "Overlays.h"
 #include "Replies.h"
 #include "engine/host/HostObject.h"
@@ -20,6 +21,7 @@ struct HostState {
   Replies replies;
   Overlays overlays;
   Analytics analytics;
+  DrawRecord draws;
   std::mt19937_64 random;
   std::string dataDir;
   int hook = 0;

@@ -38,6 +38,7 @@ enum class Command {
   Host,
   Clock,
   Log,
+  Seed,
 };
 
 // A screen point in reference units (1080 x 1920, origin bottom-left) or a node's centre.
@@ -61,6 +62,7 @@ struct Line {
   Tessera::EViewState state = Tessera::EViewState::None;  // expect-view
   PrefKey pref;                                           // expect-pref
   std::int64_t clockSeconds = 0;                          // clock
+  std::uint32_t seed = 0;                                 // seed
 };
 
 // How long until-* commands wait when the line gives no time, and how long a drag takes.

@@ -222,6 +222,16 @@ const CommandForm kCommandForms[] = {
        l.text = a[0];
        return true;
      }},
+    {"seed", Command::Seed, 1, 1, "seed N",
+     [](const Words& a, Line& l, std::string& why) {
+       const auto n = Engine::Number::ParseInt<std::uint32_t>(a[0], 1, 0xFFFFFFFFu);
+       if (!n) {
+         why = "\"" + a[0] + "\" is not a seed (a whole number from 1)";
+         return false;
+       }
+       l.seed = *n;
+       return true;
+     }},
 };
 
 const CommandForm* FindCommandForm(std::string_view name) {

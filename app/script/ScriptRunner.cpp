@@ -23,6 +23,7 @@
 #include "framework/views/UIMgr.h"
 #include "puzzle/GameArea.h"
 #include "puzzle/lab/PuzzleLab.h"
+#include "rewards/treasure/TreasureModel.h"
 
 namespace Desktop::Script {
 namespace {
@@ -232,6 +233,10 @@ ScriptRunner::Progress ScriptRunner::Begin(const Line& line) {
       return Progress::Done;
     case Command::Log:
       Log::Info("[Script] " + line.text);
+      return Progress::Done;
+    case Command::Seed:
+      // The chests' cash plan is the game's own random choice that decides a payment.
+      Tessera::TreasureModel::Instance().SetRandomSeed(line.seed);
       return Progress::Done;
   }
   return Fail("this command cannot run");

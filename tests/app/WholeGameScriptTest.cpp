@@ -3,6 +3,7 @@
 // every screen that follows them, and starts over the same player data.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -66,10 +67,39 @@ TEST_F(WholeGameScript, AFreshInstallInCoinModePlaysTenLevels) {
   EXPECT_EQ(log.find("[E]"), std::string::npos) << log;
 }
 
-TEST_F(WholeGameScript, AFreshInstallInCashModePlaysThirtyLevelsWithEveryReward) {
+// The host's draws, payment by payment: group, answer, kind and amount, in order.
+std::vector<std::string> PaidDraws(const std::string& file) {
+  std::vector<std::string> draws;
+  std::istringstream lines(Engine::Files::ReadAll(file).value_or(""));
+  for (std::string line; std::getline(lines, line);) {
+    const auto draw = nlohmann::json::parse(line, nullptr, false);
+    if (draw.is_discarded()) return {"not JSON: " + line};
+    draws.push_back(std::to_string(draw.value("group", 0)) + " " + std::to_string(draw.value("errorCode", 0)) +
+                    " kind " + std::to_string(draw.value("reward_type", -9)) + " " + draw.value("content", ""));
+  }
+  return draws;
+}
+
+nlohmann::json HostAccount(const std::string& file) {
+  const auto account = nlohmann::json::parse(Engine::Files::ReadAll(file).value_or(""), nullptr, false);
+  return account.is_object() ? account : nlohmann::json::object();
+}
+
+// Seconds to add to the clock so that the host's day starts at 10:00 today, as the economy
+// simulator's does: a run near midnight stays in one day.
+std::int64_t OffsetToTenToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return 10 * 3600 - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+}
+
+TEST_F(WholeGameScript, AFreshInstallInCashModePlaysThirtyLevelsAsTheEconomySimulatorDoes) {
   // A fixed seed makes the host's draws, and so the amounts the script checks, the same
   // on every run.
-  ASSERT_TRUE(Engine::Files::WriteAtomic(dir.File("cash-mode.json"), R"({"seed": 7})"));
+  ASSERT_TRUE(Engine::Files::WriteAtomic(
+      dir.File("cash-mode.json"),
+      R"({"seed": 7, "clock_offset_s": )" + std::to_string(OffsetToTenToday()) + "}"));
   ASSERT_EQ(Play("cash-thirty-levels.txt", " --host-config " + ShellQuote(dir.File("cash-mode.json"))), 0)
       << lastError;
 
@@ -86,12 +116,30 @@ TEST_F(WholeGameScript, AFreshInstallInCashModePlaysThirtyLevelsWithEveryReward)
   for (int level = 1; level <= 30; ++level) levels.push_back(std::to_string(level));
   EXPECT_EQ(funnel, levels);
 
-  // The script saw the bar show $16.11 and 921 points: the host's account holds the same.
-  const auto account = nlohmann::json::parse(
-      Engine::Files::ReadAll(dir.File("data/devhost-account.json")).value_or(""), nullptr, false);
-  ASSERT_TRUE(account.is_object());
+  // The script saw the bar show $16.11 and 908 points: the host's account holds the same.
+  const nlohmann::json account = HostAccount(dir.File("data/devhost-account.json"));
   EXPECT_EQ(account.value("cash", ""), "16.11");
-  EXPECT_EQ(account.value("point", -1), 921);
+  EXPECT_EQ(account.value("point", -1), 908);
+
+  // The economy simulator, with the same host settings and seed and the script's choices
+  // (no coin video, every bonus by its video, the chests with the keys there are, every
+  // daily prize claimed), is paid the same draws in the same order and ends with the same
+  // account.
+  ASSERT_TRUE(Engine::Files::WriteAtomic(dir.File("choices.json"), R"({
+    "levels_per_day": 100, "seconds_per_level": 5, "replay": 0, "cash_mode": true,
+    "watch_video": 1, "coin_video": 0, "take_bonus": 1, "key_video": 0, "open_chests": 1, "claim_tasks": 1
+  })"));
+  const std::string simulate = ShellQuote(std::string(QUILLET_BIN_DIR) + "/tessera-tool") +
+                               " economy simulate --levels 30 --seed 7 --host-config " +
+                               ShellQuote(dir.File("cash-mode.json")) + " --profile " +
+                               ShellQuote(dir.File("choices.json")) + " --out " + ShellQuote(dir.File("sim")) +
+                               " >/dev/null 2>" + ShellQuote(dir.File("sim-stderr"));
+  ASSERT_EQ(RunShell(simulate).exitCode, 0) << Engine::Files::ReadAll(dir.File("sim-stderr")).value_or("");
+  const std::vector<std::string> played = PaidDraws(dir.File("data/draws.jsonl"));
+  EXPECT_GT(played.size(), 30u);  // a level draw each, and the bonuses, chests and daily prizes
+  EXPECT_EQ(PaidDraws(dir.File("sim/draws.jsonl")), played);
+  const nlohmann::json simulated = HostAccount(dir.File("sim/devhost-account.json"));
+  for (const char* key : {"cash", "point", "groups"}) EXPECT_EQ(simulated[key], account[key]) << key;
 }
 
 }  // namespace

@@ -351,6 +351,10 @@ std::string EconomySim::AccountJson() const {
   return Engine::Files::ReadAll(m_dataDir + "/" + "devhost-account.json").value_or("{}");
 }
 
+std::string EconomySim::DrawsJsonl() const {
+  return Engine::Files::ReadAll(m_dataDir + "/" + "draws.jsonl").value_or("");
+}
+
 void EconomySim::Stop() {
   if (!m_started) return;
   m_started = false;

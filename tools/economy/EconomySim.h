@@ -77,6 +77,8 @@ class EconomySim {
   int Day() const { return m_day; }
   // The devhost account as its file holds it (JSON text).
   std::string AccountJson() const;
+  // Every draw the host answered, as its record holds them (JSON lines).
+  std::string DrawsJsonl() const;
   // Stops devhost and the engine and removes the scratch folder.
   void Stop();
 

@@ -1,6 +1,6 @@
 // tessera-tool economy simulate: a simulated player plays levels 1..N through the game's
 // own level play and rewards against devhost's server side, and the run is written to DIR
-// as levels.jsonl, summary.json and PNG plots.
+// as levels.jsonl, summary.json, the host's account and record of draws, and PNG plots.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -102,9 +102,10 @@ int RunEconomySimulate(const Args& args) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   lines.close();
   const std::string account = sim.AccountJson();
+  const std::string draws = sim.DrawsJsonl();
   sim.Stop();
   bool ok = static_cast<bool>(lines) && WriteText(out / "summary.json", report.SummaryJson(options, seconds)) &&
-            WriteText(out / "devhost-account.json", account);
+            WriteText(out / "devhost-account.json", account) && WriteText(out / "draws.jsonl", draws);
   if (!lines) std::fprintf(stderr, "tessera-tool: cannot write %s\n", (out / "levels.jsonl").string().c_str());
   ok = ok && WriteSimPlots(report, out, &error);
   if (!ok) {
