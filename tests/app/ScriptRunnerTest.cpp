@@ -139,6 +139,8 @@ TEST(ScriptParser, LinesThatDoNotParseNameTheirLine) {
       {"tap 10,x\n", "t.txt:1: \"10,x\" is not a point X,Y"},
       {"clock +3w\n", "t.txt:1: \"+3w\" is not a clock move"},
       {"clock 3d\n", "t.txt:1: \"3d\" is not a clock move"},
+      {"seed 0\n", "t.txt:1: \"0\" is not a seed (a whole number from 1)"},
+      {"seed x\n", "t.txt:1: \"x\" is not a seed"},
       {"click A//B\n", "t.txt:1: \"A//B\" is not a node name or path"},
       {"log \"a\"b\n", "t.txt:1: a closing quote must end its word"},
       {"expect-pref NoSuchKey 1\n", "t.txt:1: there is no player-data key \"NoSuchKey\""},

@@ -51,6 +51,10 @@ class SimRoutineHost : public Engine::Component {};
 constexpr double SIM_FRAME = 1.0 / 60.0;
 constexpr int SIM_MAX_FRAMES = 60 * 60;  // a minute of frames: far beyond any reply
 constexpr int SIM_DAY_START_HOUR = 10;   // every day starts well away from midnight
+// The screens after a level take time too. It also keeps a claim (on the way back) and the
+// level finish that checks its 24 hours of rest a day later apart by whole seconds, so the
+// few microseconds a level really takes never decide whether a task has rested long enough.
+constexpr int SIM_SCREENS_SECONDS = 10;
 
 // The level manager's bundles as the main scene configures them; the level list points into
 // them, so they live for the process.
@@ -305,6 +309,7 @@ std::optional<LevelRecord> EconomySim::PlayNext() {
   control.OnLevelFinish();
   if (!Pump()) return std::nullopt;
   if (control.m_canGetCash && model.cfg) rec.group = model.cfg->group;
+  MoveClock(SIM_SCREENS_SECONDS);
   // The settlement screen's next button, after a replay too: the level after the one
   // played starts with its plan, then the way back offers what waits. The player goes on
   // with it only when it is the furthest level; from a replay he goes back to the map.
