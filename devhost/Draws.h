@@ -19,7 +19,7 @@ inline constexpr int DRAW_NO_GROUP = 10001;
 
 struct DrawOutcome {
   int errorCode = DRAW_OK;
-  std::string content = "0";  // the prize as decimal text
+  std::string content = "0";     // the prize as decimal text
   std::int64_t rewardType = -1;  // the group's rule: 0 cash, 1 points, 2 coins; -1 no such group
 };
 

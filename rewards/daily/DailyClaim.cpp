@@ -32,39 +32,41 @@ std::vector<DailyListRow> PlanList() {
 }
 
 void ClaimTask(const DailyTaskCfg& cfg, const LotteryCfg& prize, Done done) {
-  DailyTaskProxy::Instance().GetDailyReward(prize, [cfg, prize, done](bool ok, std::optional<LotteryResultInfo>) {
-    DailyModel& model = DailyModel::Instance();
-    TaskState* state = ok ? model.GetStateByTaskCfg(cfg) : nullptr;
-    if (!state || state->state != TaskStateEnum::ToClaim) {
-      if (done) done(false);
-      return;
-    }
-    state->rewardType = prize.rewardType;
-    state->lotteryId = prize.group;
-    model.ClaimTask(*state);
-    model.OnTaskFinish();
-    if (done) done(true);
-    DailyTaskProxy::Instance().DailyOption().Upload("puzzle_mission_claim", cfg.rewardPriority);
-  });
+  DailyTaskProxy::Instance().GetDailyReward(
+      prize, [cfg, prize, done](bool ok, std::optional<LotteryResultInfo>) {
+        DailyModel& model = DailyModel::Instance();
+        TaskState* state = ok ? model.GetStateByTaskCfg(cfg) : nullptr;
+        if (!state || state->state != TaskStateEnum::ToClaim) {
+          if (done) done(false);
+          return;
+        }
+        state->rewardType = prize.rewardType;
+        state->lotteryId = prize.group;
+        model.ClaimTask(*state);
+        model.OnTaskFinish();
+        if (done) done(true);
+        DailyTaskProxy::Instance().DailyOption().Upload("puzzle_mission_claim", cfg.rewardPriority);
+      });
 }
 
 void ClaimNode(int j, const LotteryCfg& prize, Done done) {
-  DailyTaskProxy::Instance().GetDailyReward(prize, [j, prize, done](bool ok, std::optional<LotteryResultInfo>) {
-    DailyModel& model = DailyModel::Instance();
-    auto& nodes = model.ProgressStateList();
-    if (!ok || j < 0 || j >= static_cast<int>(nodes.size()) ||
-        nodes[static_cast<std::size_t>(j)].state != TaskStateEnum::ToClaim) {
-      if (done) done(false);
-      return;
-    }
-    TaskState& node = nodes[static_cast<std::size_t>(j)];
-    node.rewardType = prize.rewardType;
-    node.lotteryId = prize.group;
-    model.ClaimTask(node);
-    if (done) done(true);
-    DailyTaskProxy::Instance().DailyOption().Upload("puzzle_mission_claim",
-                                                    static_cast<int>(model.taskList().size()) + j + 1);
-  });
+  DailyTaskProxy::Instance().GetDailyReward(
+      prize, [j, prize, done](bool ok, std::optional<LotteryResultInfo>) {
+        DailyModel& model = DailyModel::Instance();
+        auto& nodes = model.ProgressStateList();
+        if (!ok || j < 0 || j >= static_cast<int>(nodes.size()) ||
+            nodes[static_cast<std::size_t>(j)].state != TaskStateEnum::ToClaim) {
+          if (done) done(false);
+          return;
+        }
+        TaskState& node = nodes[static_cast<std::size_t>(j)];
+        node.rewardType = prize.rewardType;
+        node.lotteryId = prize.group;
+        model.ClaimTask(node);
+        if (done) done(true);
+        DailyTaskProxy::Instance().DailyOption().Upload("puzzle_mission_claim",
+                                                        static_cast<int>(model.taskList().size()) + j + 1);
+      });
 }
 
 }  // namespace Tessera::DailyClaim

@@ -74,8 +74,9 @@ std::vector<std::string> PaidDraws(const std::string& file) {
   for (std::string line; std::getline(lines, line);) {
     const auto draw = nlohmann::json::parse(line, nullptr, false);
     if (draw.is_discarded()) return {"not JSON: " + line};
-    draws.push_back(std::to_string(draw.value("group", 0)) + " " + std::to_string(draw.value("errorCode", 0)) +
-                    " kind " + std::to_string(draw.value("reward_type", -9)) + " " + draw.value("content", ""));
+    draws.push_back(std::to_string(draw.value("group", 0)) + " " +
+                    std::to_string(draw.value("errorCode", 0)) + " kind " +
+                    std::to_string(draw.value("reward_type", -9)) + " " + draw.value("content", ""));
   }
   return draws;
 }
@@ -129,11 +130,11 @@ TEST_F(WholeGameScript, AFreshInstallInCashModePlaysThirtyLevelsAsTheEconomySimu
     "levels_per_day": 100, "seconds_per_level": 5, "replay": 0, "cash_mode": true,
     "watch_video": 1, "coin_video": 0, "take_bonus": 1, "key_video": 0, "open_chests": 1, "claim_tasks": 1
   })"));
-  const std::string simulate = ShellQuote(std::string(QUILLET_BIN_DIR) + "/tessera-tool") +
-                               " economy simulate --levels 30 --seed 7 --host-config " +
-                               ShellQuote(dir.File("cash-mode.json")) + " --profile " +
-                               ShellQuote(dir.File("choices.json")) + " --out " + ShellQuote(dir.File("sim")) +
-                               " >/dev/null 2>" + ShellQuote(dir.File("sim-stderr"));
+  const std::string simulate =
+      ShellQuote(std::string(QUILLET_BIN_DIR) + "/tessera-tool") +
+      " economy simulate --levels 30 --seed 7 --host-config " + ShellQuote(dir.File("cash-mode.json")) +
+      " --profile " + ShellQuote(dir.File("choices.json")) + " --out " + ShellQuote(dir.File("sim")) +
+      " >/dev/null 2>" + ShellQuote(dir.File("sim-stderr"));
   ASSERT_EQ(RunShell(simulate).exitCode, 0) << Engine::Files::ReadAll(dir.File("sim-stderr")).value_or("");
   const std::vector<std::string> played = PaidDraws(dir.File("data/draws.jsonl"));
   EXPECT_GT(played.size(), 30u);  // a level draw each, and the bonuses, chests and daily prizes

@@ -70,8 +70,8 @@ void HeadlessScreens::OpenTreasure(std::int32_t levelNumber, Next next) {
     for (int chest = 0; chest < TreasureModel::CHEST_COUNT;) {
       if (session.KeyCount() == 0) {
         // Out of keys: the screen offers a video for three more, or "no thanks".
-        if (session.ShownButtons() != TreasureSession::Buttons::VideoAndNoThanks || !Chance(m_profile.keyVideo) ||
-            !Chance(m_profile.watchVideo))
+        if (session.ShownButtons() != TreasureSession::Buttons::VideoAndNoThanks ||
+            !Chance(m_profile.keyVideo) || !Chance(m_profile.watchVideo))
           break;
         session.AddVideoKeys();
       }
@@ -87,7 +87,8 @@ void HeadlessScreens::OfferDailyTasks() {
   // The screen plans its nodes' prizes as it shows, then its list; a claim keeps both.
   IDailyProgressPlan& plan = DailyTaskProxy::Instance().DailyProgress();
   std::array<std::optional<LotteryCfg>, DailyModel::ProgressNum> nodePrize;
-  for (int j = 0; j < DailyModel::ProgressNum; ++j) nodePrize[static_cast<std::size_t>(j)] = plan.PrepareProgressReward(j);
+  for (int j = 0; j < DailyModel::ProgressNum; ++j)
+    nodePrize[static_cast<std::size_t>(j)] = plan.PrepareProgressReward(j);
   const auto count = [this](bool claimed) { m_tally.tasksClaimed += claimed; };
   for (const DailyListRow& row : DailyClaim::PlanList()) {
     const TaskState* state = model.GetStateByTaskCfg(row.cfg);
