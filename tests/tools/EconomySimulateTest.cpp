@@ -58,7 +58,9 @@ TEST(EconomySimulateTest, LevelsPayByTheRowsAndAddUpToTheHostsAccount) {
     const bool claimed = level["tasks"] != 0;
     if (replay) {
       EXPECT_EQ(level["real"], -1);
-      if (!claimed) EXPECT_EQ(level["cash"], "0.00");
+      if (!claimed) {
+        EXPECT_EQ(level["cash"], "0.00");
+      }
       continue;
     }
     // Up to level 100 odd levels promise cash, even ones points; the first cash row is
