@@ -186,6 +186,45 @@ TEST_F(DailyTaskViewTest, AWaitingRowWithoutAPlannedPrizeCannotBeClaimed) {
   EXPECT_EQ(UIMgr::GetState<CashRewardView>(), EViewState::None);
 }
 
+TEST_F(DailyTaskViewTest, ATapWhileThePaymentIsUnderWayPaysNothingMoreAndARefusalClaimsNothing) {
+  PlayADay();
+  // A payer that answers when the test says so.
+  std::vector<DailyRewardCallback> pending;
+  DailyTaskProxy::Instance().DailyOption().GetDailyReward =
+      [&pending](const LotteryCfg&, DailyRewardCallback callback) { pending.push_back(std::move(callback)); };
+  View()->Open();
+  Step(2);
+  // Taps apart by more than any button's cooldown: only the claim itself may refuse them.
+  const auto tapRow = [this] {
+    Tap(CenterOf(Row(0)->Find("ConfirmedBtn")));
+    Wait(1.5);
+  };
+  const auto tapNode = [this] {
+    TapNode("IPX/Progress/Task2/Money/Icon");
+    Wait(1.5);
+  };
+  tapRow();
+  tapRow();
+  tapNode();
+  tapNode();
+  ASSERT_EQ(pending.size(), 2u) << "one payment for the row, one for the node";
+  pending[0](false, std::nullopt);
+  pending[1](false, std::nullopt);
+  EXPECT_EQ(StateOfKey(1).state, TaskStateEnum::ToClaim);
+  EXPECT_EQ(Model().ProgressStateList()[0].state, TaskStateEnum::ToClaim);
+  EXPECT_EQ(PlayerPrefsMgr::Instance().TaskCount(), 2);
+
+  // Refused, each may be tapped again; paid, each is claimed once.
+  tapRow();
+  tapNode();
+  ASSERT_EQ(pending.size(), 4u);
+  pending[2](true, std::nullopt);
+  pending[3](true, std::nullopt);
+  EXPECT_EQ(StateOfKey(1).state, TaskStateEnum::Claimed);
+  EXPECT_EQ(Model().ProgressStateList()[0].state, TaskStateEnum::Claimed);
+  EXPECT_EQ(PlayerPrefsMgr::Instance().TaskCount(), 3);
+}
+
 TEST_F(DailyTaskViewTest, ARestingRowStartsAgainWhenItsCountdownEnds) {
   DailyTaskProxy::Instance().FinishTask(TaskType::GET_COIN_BY_VIDEO);
   ClaimDirectly(2, TaskRewardType::Coin, -1);
