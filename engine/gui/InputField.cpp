@@ -14,6 +14,9 @@
 
 namespace Engine {
 namespace {
+// Width kept free after the text for the caret (its offset and width).
+constexpr float CARET_ROOM = 6.f;
+
 // Number of code points in UTF-8 text.
 std::size_t CodePoints(std::string_view s) {
   std::size_t n = 0;
@@ -84,7 +87,17 @@ void InputField::OnKeyDown(std::int32_t key) {
 }
 
 void InputField::Refresh() {
-  if (Text* t = m_textComponent.Get()) t->SetText(m_text);
+  if (Text* t = m_textComponent.Get()) {
+    // One line: a text wider than its box shows its end, where the player types, instead
+    // of wrapping under the box with the caret.
+    t->SetText(m_text);
+    const float room = t->Rect().GetRect().width - CARET_ROOM;
+    std::size_t start = 0;
+    while (room > 0.f && start < m_text.size() && t->PreferredWidth() > room) {
+      RichText::DecodeUtf8(m_text, start);
+      t->SetText(std::string_view(m_text).substr(start));
+    }
+  }
   if (SceneObject* p = m_placeholder.Get()) p->SetActive(m_text.empty() && !m_focused);
   PlaceCaret();
 }

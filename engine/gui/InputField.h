@@ -2,7 +2,8 @@
 // text input starts; on a phone the on-screen keyboard opens); typed text is
 // appended at the end, Backspace removes the last character, Return ends the edit.
 // The text is shown by the Text node "textComponent" (the placeholder node is shown
-// while the text is empty); a blinking caret is drawn after the last character.
+// while the text is empty); a blinking caret is drawn after the last character. A text
+// wider than its box shows only its end.
 #pragma once
 #include <string>
 #include <string_view>

@@ -84,6 +84,37 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextOnlyWhileFocused) {
   EXPECT_EQ(ended, "ab<b>");
 }
 
+TEST_F(ControlsTest, AnInputFieldTooNarrowForItsTextShowsTheEndOnOneLine) {
+  SceneObject* root = Build(R"({"name": "Field", "rect": {"sizeDelta": [300, 100]},
+      "components": [{"type": "Image"}, {"type": "InputField", "textComponent": "Text"}],
+      "children": [{"name": "Text", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                    "components": [{"type": "Text", "fontSize": 40, "alignment": "MiddleCenter"}]}]})");
+  auto* field = root->GetComponent<InputField>();
+  Text* text = root->Find("Text")->GetComponent<Text>();
+  Step();
+  Tap("UI/Field");
+  Type("short");
+  Step();
+  EXPECT_EQ(TextOf("UI/Field/Text"), "short");
+  const std::string typed = "short" + std::string(40, 'x') + "END";
+  // A text input event holds a few letters at a time, as a keyboard sends them.
+  for (std::size_t at = 5; at < typed.size(); at += 8) Type(typed.substr(at, 8).c_str());
+  Step();
+  EXPECT_EQ(field->GetText(), typed);
+  const std::string shown = TextOf("UI/Field/Text");
+  ASSERT_LT(shown.size(), typed.size());
+  EXPECT_EQ(typed.substr(typed.size() - shown.size()), shown) << "the end of what was typed";
+  EXPECT_LE(text->PreferredWidth(), 300.f);
+  // All on one line: every letter at the same height.
+  const TextMesh& mesh = text->Mesh();
+  ASSERT_FALSE(mesh.characters.empty());
+  for (const TextCharacter& c : mesh.characters) EXPECT_EQ(c.position.y, mesh.characters.front().position.y);
+  // Taking letters away shows more of the start again.
+  for (int i = 0; i < 44; ++i) Key(SDLK_BACKSPACE);
+  Step();
+  EXPECT_EQ(TextOf("UI/Field/Text"), "shor");
+}
+
 TEST_F(ControlsTest, AnimatorPlaysKeyframesOnTriggers) {
   SceneObject* root =
       Build(R"({"name": "Popup", "components": [{"type": "Animator", "triggers": {"Show": "Pop"},
