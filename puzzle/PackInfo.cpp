@@ -1,11 +1,12 @@
 #include "puzzle/PackInfo.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/io/Resources.h"
+#include "engine/util/Number.h"
 
 namespace Tessera::Blocks {
 namespace {
@@ -19,6 +20,23 @@ bool ReadString(const nlohmann::json& j, const char* key, std::string& out, std:
   }
   out = it->get<std::string>();
   return true;
+}
+
+// A JSON number as a whole number in [min, max]: 30 and 30.0 both count; a fraction, a
+// value out of range or anything that is not a number gives nothing.
+std::optional<std::int64_t> PackWholeNumber(const nlohmann::json& v, std::int64_t min, std::int64_t max) {
+  if (v.is_number_unsigned()) {
+    const std::uint64_t u = v.get<std::uint64_t>();
+    if (max < 0 || u > static_cast<std::uint64_t>(max)) return std::nullopt;
+    const auto n = static_cast<std::int64_t>(u);
+    return n < min ? std::nullopt : std::optional<std::int64_t>(n);
+  }
+  if (v.is_number_integer()) {
+    const auto n = v.get<std::int64_t>();
+    return n < min || n > max ? std::nullopt : std::optional<std::int64_t>(n);
+  }
+  if (v.is_number_float()) return Engine::Number::ToInteger(v.get<double>(), min, max);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -48,29 +66,27 @@ bool PackInfo::FromJson(const nlohmann::json& j, PackInfo& out, std::string& err
     return false;
   }
   if (auto t = j.find("unlockType"); t != j.end()) {
+    const std::optional<std::int64_t> code = t->is_number() ? PackWholeNumber(*t, 0, 1) : std::nullopt;
     if (t->is_string() && *t == "None") {
       out.unlockType = PackUnlockType::None;
     } else if (t->is_string() && *t == "Coins") {
       out.unlockType = PackUnlockType::Coins;
-    } else if (t->is_number_integer() && (*t == 0 || *t == 1)) {
-      out.unlockType = static_cast<PackUnlockType>(t->get<int>());
+    } else if (code) {
+      out.unlockType = static_cast<PackUnlockType>(*code);
     } else {
       error = "pack " + out.packId + ": \"unlockType\" must be None or Coins";
       return false;
     }
   }
   if (auto c = j.find("unlockCoinsAmount"); c != j.end()) {
-    // Read wide and range-checked: a 64-bit number would otherwise be cut to 32 bits.
-    const bool whole = c->is_number_integer();
-    const auto amount = whole && c->is_number_unsigned() ? static_cast<std::int64_t>(std::min<std::uint64_t>(
-                                                              c->get<std::uint64_t>(), INT64_MAX))
-                        : whole                          ? c->get<std::int64_t>()
-                                                         : 0;
-    if (!whole || amount < 0 || amount > std::numeric_limits<std::int32_t>::max()) {
-      error = "pack " + out.packId + ": \"unlockCoinsAmount\" is not a whole number from 0 to 2147483647";
+    // Range-checked, never cast: a price beyond 32 bits must not be cut to a few coins.
+    const auto amount = PackWholeNumber(*c, 0, std::numeric_limits<std::int32_t>::max());
+    if (!amount) {
+      error = "pack " + out.packId + ": \"unlockCoinsAmount\" " + c->dump() +
+              " is not a whole number from 0 to 2147483647";
       return false;
     }
-    out.unlockCoinsAmount = static_cast<std::int32_t>(amount);
+    out.unlockCoinsAmount = static_cast<std::int32_t>(*amount);
   }
   if (auto files = j.find("levelFiles"); files != j.end()) {
     if (!files->is_array()) {

@@ -339,7 +339,7 @@ TEST_F(GameManagerTest, PacksListTheirLevelFilesOrAFolderOfThem) {
       Logged("E: [GameManager] bundleInfos: bundle Lab: pack bad: \"unlockType\" must be None or Coins"));
   EXPECT_TRUE(Logged("Levels/none holds no level files"));
   // A price beyond 32 bits is refused, not cut to 1 coin.
-  EXPECT_TRUE(Logged("pack dear: \"unlockCoinsAmount\" is not a whole number from 0 to 2147483647"));
+  EXPECT_TRUE(Logged("pack dear: \"unlockCoinsAmount\" 4294967297 is not a whole number from 0 to 2147483647"));
   EXPECT_TRUE(Logged("pack cheap: \"unlockCoinsAmount\""));
 }
 
