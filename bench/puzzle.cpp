@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -261,6 +262,33 @@ void BM_DragFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DragFrame)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"board"})->Unit(benchmark::kMicrosecond);
 
+// The benchmarks play the puzzle lab scene on the shipped levels. Without the content
+// folder there is nothing to measure (and no board to drive): say where it was looked
+// for and stop, instead of running into a scene that never loaded.
+bool HasPuzzleContent(const std::string& root) {
+  std::error_code ec;
+  const std::filesystem::path dir(root);
+  return std::filesystem::is_regular_file(dir / "Scenes" / "PuzzleLab.json", ec) &&
+         std::filesystem::is_directory(dir / "Levels", ec);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const std::string content = Engine::Resources::FindDefaultContentRoot();
+  if (!HasPuzzleContent(content)) {
+    std::error_code ec;
+    const std::string where = std::filesystem::absolute(content, ec).string();
+    std::fprintf(stderr,
+                 "bench_puzzle: no game content next to the program or at %s (it needs "
+                 "Scenes/PuzzleLab.json and Levels/). Run the program from the build's bin folder, which "
+                 "links content/ beside it, or from a folder that holds content/.\n",
+                 where.c_str());
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
