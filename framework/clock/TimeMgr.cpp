@@ -1,5 +1,6 @@
 #include "framework/clock/TimeMgr.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Time.h"
@@ -30,17 +31,30 @@ void TimeMgr::SyncTime(const DateTime& dt) {
   if (prefs.InstallTime() == 0.0) prefs.SetInstallTime(t.ToUnixSeconds());
   m_NetTime = t;
   m_LastSyncTime = Engine::Time::RealtimeSinceStartup();
+  m_synced = true;
 }
 
-int TimeMgr::DayAfterInstall() const {
-  const DateTime today = NowTime().Date();
-  const DateTime installDay = TimeUtil::GetTimeByStamp(PlayerPrefsMgr::Instance().InstallTime()).Date();
+namespace {
+int DaysFromInstall(const DateTime& now, double installTime) {
+  const DateTime today = now.Date();
+  const DateTime installDay = TimeUtil::GetTimeByStamp(installTime).Date();
   // Both are local midnights of a zone-free wall clock, so the difference is whole days.
   return static_cast<int>((today.Ticks() - installDay.Ticks()) / 86400000);
 }
+}  // namespace
+
+int TimeMgr::DayAfterInstall() const {
+  return DaysFromInstall(NowTime(), PlayerPrefsMgr::Instance().InstallTime());
+}
 
 std::string TimeMgr::GetDayAfterInstall() const {
-  const int days = DayAfterInstall();
+  int days = 0;
+  if (m_synced) {
+    days = DayAfterInstall();
+  } else if (const double install = PlayerPrefsMgr::Instance().InstallTime(); install != 0.0) {
+    // A device clock set before the install date still reads as the install day.
+    days = std::max(0, DaysFromInstall(DateTime::Now(), install));
+  }
   if (days > 7) return "day 8+";
   return "day " + std::to_string(days);
 }

@@ -26,12 +26,15 @@ class TimeMgr {
 
   // Whole calendar days from the install date to today's date, in local time.
   int DayAfterInstall() const;
-  // "day 0" .. "day 7", then "day 8+".
+  // "day 0" .. "day 7", then "day 8+". Events sent before the first synchronisation (the
+  // loading screen's own) have no "now" yet: they count on the device's date, and a
+  // fresh install, whose install time the first synchronisation records, is on day 0.
   std::string GetDayAfterInstall() const;
 
  private:
   DateTime m_NetTime = DateTime::MinValue();
   double m_LastSyncTime = 0.0;
+  bool m_synced = false;
 };
 
 class TimeUtil {

@@ -93,6 +93,28 @@ TEST_P(TimeMgrTest, NoInstallTimeReadsAsDayEightPlus) {
   EXPECT_EQ(clock.GetDayAfterInstall(), "day 8+");
 }
 
+// The loading screen reports itself before the server time is in: its label counts on
+// the device's date (never from the year 1), and the sync then takes over.
+TEST_P(TimeMgrTest, BeforeTheFirstSyncTheLabelCountsOnTheDeviceDate) {
+  const DateTime deviceNoon = DateTime::Now().Date().AddSeconds(12 * 3600.0);
+  struct Case {
+    bool fresh;          // no install time yet
+    int installDaysAgo;  // below 0: a device clock set before the install date
+    const char* label;
+  } cases[] = {{true, 0, "day 0"}, {false, 0, "day 0"}, {false, 3, "day 3"}, {false, 9, "day 8+"}, {false, -5, "day 0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.installDaysAgo);
+    TimeMgr::ResetInstance();
+    const double install = c.fresh ? 0.0 : deviceNoon.AddDays(-c.installDaysAgo).ToUnixSeconds();
+    PlayerPrefsMgr::Instance().SetInstallTime(install);
+    EXPECT_EQ(TimeMgr::Instance().GetDayAfterInstall(), c.label);
+  }
+  // A fresh install synchronised a year after the device's date: the server decides.
+  PlayerPrefsMgr::Instance().SetInstallTime(deviceNoon.AddDays(-2).ToUnixSeconds());
+  TimeMgr::Instance().SyncTime(deviceNoon.AddDays(365));
+  EXPECT_EQ(TimeMgr::Instance().GetDayAfterInstall(), "day 8+");
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, TimeMgrTest, ::testing::Values("Asia/Tokyo", "America/New_York", "UTC"),
                          [](const auto& param) {
                            std::string name = param.param;
