@@ -6,6 +6,7 @@
 #include "engine/gui/Button.h"
 #include "engine/gui/Image.h"
 #include "engine/gui/Text.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/NodeTree.h"
 
 namespace DevHost {
@@ -25,6 +26,8 @@ SceneObject* Overlays::Root() {
   }
   root->DontDestroyOnLoad();
   m_root = root;
+  if (m_backConsumer) Engine::EventSystem::RemoveBackKeyConsumer(m_backConsumer);
+  m_backConsumer = Engine::EventSystem::AddBackKeyConsumer([this] { return OnBackKey(); });
   m_countdown = Part("Video/Panel/Screen/Countdown")
                     ? Part("Video/Panel/Screen/Countdown")->GetComponent<Engine::Text>()
                     : nullptr;
@@ -160,7 +163,36 @@ void Overlays::Update(double now) {
   if (m_adAutomatic && InterstitialShowing() && now >= m_adCloseAt) EndInterstitial();
 }
 
+bool Overlays::OnBackKey() {
+  SceneObject* root = m_root.Get();
+  if (!root || root->IsDestroying()) return false;
+  // Shown panels are moved to the end, so the last active one is on top.
+  const auto& children = root->Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    SceneObject* panel = *it;
+    if (!panel || !panel->ActiveSelf()) continue;
+    const std::string& name = panel->Name();
+    if (name == "Video") {
+      Engine::Log::Info("[DevHost] back key: the rewarded video plays on (its close button ends it)");
+      return true;
+    }
+    if (name == "Interstitial") {
+      Engine::Log::Info("[DevHost] back key closes the interstitial");
+      EndInterstitial();
+      return true;
+    }
+    if (name == "Page") {
+      Engine::Log::Info("[DevHost] back key closes the host page");
+      panel->SetActive(false);
+      return true;
+    }
+  }
+  return false;
+}
+
 void Overlays::Reset() {
+  if (m_backConsumer) Engine::EventSystem::RemoveBackKeyConsumer(m_backConsumer);
+  m_backConsumer = 0;
   if (SceneObject* root = m_root.Get()) SceneObject::Destroy(root);
   m_root.Reset();
   m_videoDone = nullptr;

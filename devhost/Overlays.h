@@ -4,6 +4,9 @@
 // close button, the banner strip, and simple host pages with the account figures.
 // Timers run on real time from the frame loop (Update); answers go out through the
 // callbacks the caller gave, never from inside the call that opened the panel.
+// The back key belongs to the topmost panel while one is shown, as on the phone: it
+// closes a host page or an interstitial and does nothing to a playing video; the game
+// underneath never sees it. The banner does not take it.
 #pragma once
 #include <functional>
 #include <string>
@@ -52,10 +55,12 @@ class Overlays {
   void EndVideo(bool watched);
   void EndInterstitial();
   void ShowCountdown(double remaining);
+  bool OnBackKey();
 
   Engine::Ref<Engine::SceneObject> m_root;
   Engine::Ref<Engine::Text> m_countdown;
   Engine::Ref<Engine::Image> m_fill;
+  int m_backConsumer = 0;
 
   VideoPlan m_video;
   double m_videoStart = 0;

@@ -52,6 +52,7 @@ struct InputRoutingState {
   float dragThreshold = 10.f;
   std::bitset<static_cast<std::size_t>(Key::Count)> keysDown;  // this frame
   std::vector<std::pair<int, std::function<void()>>> backListeners;
+  std::vector<std::pair<int, std::function<bool()>>> backConsumers;
   int nextListener = 1;
   Ref<SceneObject> selected;
   Vector2 mouse;
@@ -289,6 +290,12 @@ void Process(const QueuedInput& in) {
       break;
     case InputKind::Back: {
       if (in.repeat) return;
+      // Newest first: the overlay opened last lies on top. A copy, since a consumer may
+      // remove itself (or close the panel that registered it).
+      auto consumers = s.backConsumers;
+      for (auto it = consumers.rbegin(); it != consumers.rend(); ++it) {
+        if (it->second && it->second()) return;
+      }
       s.keysDown.set(static_cast<std::size_t>(Key::Back));
       auto listeners = s.backListeners;  // a listener may remove itself
       for (auto& [id, fn] : listeners) fn();
@@ -411,6 +418,22 @@ void EventSystem::RemoveBackKeyListener(int id) {
   }
 }
 
+int EventSystem::AddBackKeyConsumer(std::function<bool()> consumer) {
+  int id = InputRouting().nextListener++;
+  InputRouting().backConsumers.emplace_back(id, std::move(consumer));
+  return id;
+}
+
+void EventSystem::RemoveBackKeyConsumer(int id) {
+  auto& l = InputRouting().backConsumers;
+  for (auto it = l.begin(); it != l.end(); ++it) {
+    if (it->first == id) {
+      l.erase(it);
+      return;
+    }
+  }
+}
+
 void EventSystem::SetSelected(SceneObject* object) {
   InputRoutingState& s = InputRouting();
   SceneObject* before = s.selected.Get();
@@ -451,6 +474,7 @@ void EventSystem::Reset() {
   for (Pointer& p : s.pointers) p = Pointer{};
   s.keysDown.reset();
   s.backListeners.clear();
+  s.backConsumers.clear();
   s.selected.Reset();
   s.multiTouch = true;
 }

@@ -8,7 +8,9 @@
 //    mouse events that SDL synthesises from touches (which == SDL_TOUCH_MOUSEID) are
 //    dropped, or every drag on a phone would arrive twice;
 //  - with multi-touch off, touches other than the first held one are ignored;
-//  - the back key (Escape on desktop, AC_BACK on Android) sets BackKeyDown() for
+//  - the back key (Escape on desktop, AC_BACK on Android) is first offered to the
+//    back-key consumers, newest first: something drawn over the whole game (the
+//    host's video or advert) can take it. If none takes it, it sets BackKeyDown() for
 //    that frame and calls the back-key listeners;
 //  - other named keys (Keys.h) set KeyDown(key) for that frame, unless an object has
 //    the keyboard focus: then text input and editing keys go to it (ITextInputHandler)
@@ -54,6 +56,10 @@ class EventSystem {
   static void InjectKey(Key key);
   static int AddBackKeyListener(std::function<void()> listener);
   static void RemoveBackKeyListener(int id);
+  // A consumer returns true to use the back key up: then BackKeyDown() stays false that
+  // frame and no listener is called. Asked newest first, before the listeners.
+  static int AddBackKeyConsumer(std::function<bool()> consumer);
+  static void RemoveBackKeyConsumer(int id);
 
   // Keyboard focus (input fields). Selecting starts SDL text input on desktop.
   static void SetSelected(SceneObject* object);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "devhost/HostFixture.h"
+#include "engine/input/EventSystem.h"
 #include "support/PngProbe.h"
 
 using nlohmann::json;
@@ -91,6 +92,49 @@ TEST_F(DevHostOverlay, HostPagesShowTheAccountAndClose) {
   Step();
   EXPECT_NE(TextOf("DevHostOverlay/Page/Panel/Title").find("Scratch"), std::string::npos);
   EXPECT_TRUE(replies.empty());
+}
+
+// The back key belongs to the panel on top, never to the game under it: a playing video
+// keeps playing, an interstitial and a host page close. With only the banner (or nothing)
+// shown the game gets the key.
+TEST_F(DevHostOverlay, TheBackKeyGoesToThePanelOnTop) {
+  ASSERT_TRUE(StartHost({{"latency_ms", 0}, {"video", {{"seconds", 30}}}}));
+  int gameBacks = 0;
+  Engine::EventSystem::AddBackKeyListener([&] { ++gameBacks; });
+  auto back = [&] {
+    Engine::EventSystem::InjectKey(Engine::Key::Back);
+    Step();
+    return Engine::EventSystem::BackKeyDown();
+  };
+  Call("SetBannerActiveBridge", {true});
+  Step();
+  EXPECT_TRUE(back()) << "the banner does not take the key";
+
+  Call("WatchVideoBridge");
+  Step();
+  ASSERT_TRUE(IsActive(VIDEO));
+  EXPECT_FALSE(back());
+  EXPECT_TRUE(IsActive(VIDEO)) << "the video plays on";
+  EXPECT_TRUE(replies.empty());
+  Tap("DevHostOverlay/Video/Panel/CloseBtn");
+  EXPECT_EQ(NextReply(0.5), "103:0");
+
+  // A host page opened over an interstitial: back closes the page, then the advert.
+  Call("PlayAdsBridge", {12, std::string("settings")});
+  Step(5);
+  Call("OpenDetail");
+  Step();
+  ASSERT_TRUE(IsActive("DevHostOverlay/Page"));
+  ASSERT_TRUE(IsActive("DevHostOverlay/Interstitial"));
+  EXPECT_FALSE(back());
+  EXPECT_FALSE(IsActive("DevHostOverlay/Page"));
+  EXPECT_TRUE(IsActive("DevHostOverlay/Interstitial"));
+  EXPECT_FALSE(back());
+  EXPECT_FALSE(IsActive("DevHostOverlay/Interstitial"));
+  EXPECT_EQ(NextReply(0.5).rfind("107:", 0), 0u);
+  EXPECT_EQ(gameBacks, 1);
+  EXPECT_TRUE(back());
+  EXPECT_EQ(gameBacks, 2);
 }
 
 TEST_F(DevHostOverlay, TheBannerFollowsTheGamesSwitch) {

@@ -93,6 +93,53 @@ TEST_F(KeyInputTest, InjectedKeysActLikeTheKeyboard) {
   EXPECT_EQ(backCalls, 1);
 }
 
+// An overlay over the game takes the back key first; the newest consumer is asked first,
+// and one that declines passes the key on.
+TEST_F(KeyInputTest, ABackKeyConsumerKeepsTheKeyFromTheGame) {
+  int backCalls = 0;
+  EventSystem::AddBackKeyListener([&] { ++backCalls; });
+  std::string asked;
+  bool lowerTakes = false, upperTakes = false;
+  const int lower = EventSystem::AddBackKeyConsumer([&] {
+    asked += "lower ";
+    return lowerTakes;
+  });
+  int upper = 0;
+  upper = EventSystem::AddBackKeyConsumer([&] {
+    asked += "upper ";
+    if (upperTakes) EventSystem::RemoveBackKeyConsumer(upper);  // a panel that closes on back
+    return upperTakes;
+  });
+  struct Case {
+    bool lowerTakes, upperTakes;
+    const char* asked;
+    bool gameSees;
+  } cases[] = {
+      {false, false, "upper lower ", true},
+      {true, false, "upper lower ", false},
+      {false, true, "upper ", false},  // and removes itself
+      {false, false, "lower ", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    lowerTakes = c.lowerTakes;
+    upperTakes = c.upperTakes;
+    asked.clear();
+    backCalls = 0;
+    Press(SDLK_ESCAPE);
+    Step();
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(EventSystem::BackKeyDown(), c.gameSees);
+    EXPECT_EQ(backCalls, c.gameSees ? 1 : 0);
+  }
+  EventSystem::RemoveBackKeyConsumer(lower);
+  asked.clear();
+  EventSystem::InjectKey(Key::Back);
+  Step();
+  EXPECT_EQ(asked, "");
+  EXPECT_TRUE(EventSystem::BackKeyDown());
+}
+
 TEST_F(KeyInputTest, AFocusedTextFieldTakesLettersButNotTheBackKey) {
   Canvas* canvas = MakeCanvas("UI");
   auto doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(
