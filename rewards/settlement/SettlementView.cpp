@@ -1,8 +1,11 @@
 #include "rewards/settlement/SettlementView.h"
 
 #include "engine/core/Log.h"
+#include "engine/gui/Canvas.h"
 #include "engine/gui/Image.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
+#include "engine/gui/UiSystem.h"
 #include "framework/views/Analytics.h"
 #include "framework/views/UIMgr.h"
 #include "host/StageToPlatform.h"
@@ -74,7 +77,8 @@ void SettlementView::Init() {
   m_category = Find<Engine::Text>("Desc2/Text");
   m_video = Find<Engine::Text>("VideoBtn/Text");
   m_progress = Find<Engine::Image>("Progress/Fill");
-  if (auto* next = Find<UIButton>("NextBtn")) next->OnClick([this](UIButton&) { OnNext(); });
+  m_next = Find<UIButton>("NextBtn");
+  if (UIButton* next = m_next.Get()) next->OnClick([this](UIButton&) { OnNext(); });
   if (auto* video = Find<UIButton>("VideoBtn")) {
     video->OnClick([this](UIButton&) {
       Analytics::UploadWithDate("puzzle_video_click", "completed");
@@ -93,6 +97,24 @@ void SettlementView::OnShow() {
   if (Engine::Text* t = m_video.Get()) t->SetText(lines.video);
   if (Engine::Image* bar = m_progress.Get())
     bar->SetFillAmount(static_cast<float>(lines.completionTenths) / 1000.f);
+}
+
+void SettlementView::Update() {
+  UIButton* next = m_next.Get();
+  if (!next || !next->Owner()->ActiveInHierarchy()) return;
+  const Engine::RectTransform& rect = next->Owner()->Rect();
+  const Engine::Vector2 centre = Engine::RectUtility::WorldToScreenPoint(
+      Engine::Canvas::GetCanvasCamera(next->Owner()), rect.TransformPoint(rect.GetRect().Center()));
+  Engine::RaycastResult hit;
+  const bool takes = Engine::UiSystem::Raycast(centre, hit) && hit.object &&
+                     (hit.object == next->Owner() || hit.object->IsDescendantOf(next->Owner()));
+  ShowNextTakesTouches(takes);
+}
+
+void SettlementView::ShowNextTakesTouches(bool takes) {
+  if (takes == m_nextTakesTouches) return;
+  m_nextTakesTouches = takes;
+  if (UIButton* next = m_next.Get()) takes ? next->ToColor() : next->ToGrey();
 }
 
 void SettlementView::OnVideoAnswer(const std::string& answer) {

@@ -15,6 +15,11 @@
 // Template "UI/SettlementView": "Desc1" (completion line), "Desc2/Text" (category line),
 // "Progress/Fill" (a filled image following the completion), "VideoBtn" with its "Text",
 // "NextBtn".
+//
+// The screen opens under the level's reward display, and a dialog that is closing still
+// takes every touch until its animation ends. So that a tap on "NextBtn" is never lost
+// while the button looks ready, the button is drawn greyed for as long as a finger on
+// its centre would land on something else.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -29,6 +34,8 @@ class Text;
 }  // namespace Engine
 
 namespace Tessera {
+
+class UIButton;
 
 class SettlementView : public BaseView {
  public:
@@ -66,6 +73,11 @@ class SettlementView : public BaseView {
   // The host's answer to the coin video: watched pays 20 coins (shown), else the toast.
   void OnVideoAnswer(const std::string& answer);
 
+  bool NeedUpdate() const override { return true; }
+  void Update() override;
+  // True while a touch at the centre of "NextBtn" reaches it (and it is drawn in colour).
+  bool NextTakesTouches() const { return m_nextTakesTouches; }
+
   void Init() override;
   void OnShow() override;
   void UpdateData(int /*code*/) override {}
@@ -74,12 +86,15 @@ class SettlementView : public BaseView {
 
  private:
   void OnNext();
+  void ShowNextTakesTouches(bool takes);
 
   std::int32_t m_levelNumber = 0;
   Engine::Ref<Engine::Text> m_completion;
   Engine::Ref<Engine::Text> m_category;
   Engine::Ref<Engine::Text> m_video;
   Engine::Ref<Engine::Image> m_progress;
+  Engine::Ref<UIButton> m_next;
+  bool m_nextTakesTouches = true;
 };
 
 }  // namespace Tessera

@@ -79,6 +79,40 @@ TEST_F(SettlementViewTest, TheVideoPaysTwentyCoinsEachTimeAndAFailureOnlyShowsTh
             (std::vector<std::string>{"completed", "completed", "completed"}));
 }
 
+// The reward display opens over the screen and, once tapped away, still takes every touch
+// while it shrinks: NEXT LEVEL stays greyed until a tap on it would reach it, and the
+// first tap after that is taken.
+TEST_F(SettlementViewTest, NextLooksInactiveUntilATapOnItWouldReachIt) {
+  int leaves = 0;
+  SettlementView::OnLeave() = [&](const PlanRewardType&, std::int32_t) { ++leaves; };
+  auto grey = [] { return View()->Find<Engine::Image>("NextBtn")->IsGrey(); };
+  SettlementView::OpenFor(12);
+  Step(2);
+  EXPECT_TRUE(View()->NextTakesTouches());
+  EXPECT_FALSE(grey());
+  TapIn(View(), "VideoBtn");
+  Wait(1.6);
+  ASSERT_EQ(UIMgr::GetState<CashRewardView>(), EViewState::Open);
+  EXPECT_FALSE(View()->NextTakesTouches());
+  EXPECT_TRUE(grey());
+  Tap(Engine::Vector2(540, 200));  // taps the reward display away
+  Step(3);
+  ASSERT_EQ(UIMgr::GetState<CashRewardView>(), EViewState::Open) << "still closing";
+  EXPECT_TRUE(grey());
+  TapIn(View(), "NextBtn");  // lost on the closing display, as it looks
+  EXPECT_EQ(leaves, 0);
+  int frames = 0;
+  while (!View()->NextTakesTouches() && frames < 60) {
+    Step();
+    ++frames;
+  }
+  EXPECT_FALSE(grey());
+  EXPECT_NE(UIMgr::GetState<CashRewardView>(), EViewState::Open);
+  TapIn(View(), "NextBtn");
+  Step();
+  EXPECT_EQ(leaves, 1);
+}
+
 TEST_F(SettlementViewTest, NextPlansTheNextLevelAndHandsOverTheFinishedOne) {
   ASSERT_TRUE(DevHost::Host::SetSetting("interstitial.mode", "auto", nullptr));
   PlayerPrefsMgr::Instance().SetIsCodeInvited(true);  // cash mode
