@@ -106,16 +106,20 @@ TEST_F(WholeGameScript, AFreshInstallInCashModePlaysThirtyLevelsAsTheEconomySimu
 
   // Every finished level reported once, in the order played.
   std::vector<std::string> funnel;
+  nlohmann::json first;
   std::istringstream analytics(Engine::Files::ReadAll(dir.File("data/analytics.jsonl")).value_or(""));
   for (std::string line; std::getline(analytics, line);) {
     const auto event = nlohmann::json::parse(line, nullptr, false);
     ASSERT_FALSE(event.is_discarded()) << line;
     const auto& args = event["args"];
+    if (first.is_null()) first = args;
     if (args.is_array() && args.size() > 2 && args[0] == "puzzle_level_funnel") funnel.push_back(args[2]);
   }
   std::vector<std::string> levels;
   for (int level = 1; level <= 30; ++level) levels.push_back(std::to_string(level));
   EXPECT_EQ(funnel, levels);
+  // The loading screen reports itself before the clock is synchronised: still day 0.
+  EXPECT_EQ(first, nlohmann::json::parse(R"(["puzzle_interface_show", "", "LoadingView", "day 0", ""])"));
 
   // The script saw the bar show $16.11 and 908 points: the host's account holds the same.
   const nlohmann::json account = HostAccount(dir.File("data/devhost-account.json"));
