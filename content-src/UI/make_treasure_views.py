@@ -36,7 +36,7 @@ def chest():
             {"path": "Closed", "property": "alpha", "keys": [[0, 1], [0.44, 1], [0.45, 0]]},
             {"path": "Open", "property": "alpha", "keys": [[0, 0], [0.44, 0], [0.45, 1]]}]},
     }
-    return node("Item", at(290, 290), [
+    return node("Item", at(280, 280), [
         image("Treasure/tile", sliced=True, raycast=True),
         {"type": "UIButton", "transition": "None"},
         {"type": "TreasureItem", "bgSprite": "Treasure/tile", "bgHighLight": "Treasure/tile_open"},
@@ -80,11 +80,11 @@ def fly_group(name, end_x, start, paths):
 
 
 def treasure_view():
-    grid = {"type": "GridLayoutGroup", "cellSize": [290, 290], "spacing": [34, 34], "padding": 0,
+    grid = {"type": "GridLayoutGroup", "cellSize": [280, 280], "spacing": [30, 30], "padding": 0,
             "constraint": "FixedColumnCount", "constraintCount": 3, "childAlignment": "UpperCenter"}
     keys = [node("Key%d" % i, at(150, 150, (i - 1) * 190, 0), [image("Treasure/key_slot")],
                  [node("Icon", at(130, 130, 0, 4), [image("Treasure/key")])]) for i in range(3)]
-    # The chests' centre lies at (0, 40): the designed starts are that point seen from each end.
+    # The chests' centre lies at (0, 55): the designed starts are that point seen from each end.
     cash_paths = [([(-330, -560), (-150, -230)], 0.8), ([(-40, -600), (10, -260)], 0.9),
                   ([(260, -520), (120, -200)], 1.0)]
     coin_paths = [([(330, -560), (150, -230)], 0.8), ([(40, -600), (-10, -260)], 0.9),
@@ -94,8 +94,8 @@ def treasure_view():
             balance("Point", "Main/token", (76, 76), -270),
             balance("Cash", "Main/cash", (96, 64), 270),
         ]),
-        node("Title", at(1000, 130, 0, 735), [text("TREASURE CHESTS", 92, YELLOW)]),
-        node("Reward", at(900, 130, 0, 600), [image("Treasure/header", sliced=True)], [
+        node("Title", at(1000, 130, 0, 745), [text("TREASURE CHESTS", 92, YELLOW)]),
+        node("Reward", at(900, 130, 0, 608), [image("Treasure/header", sliced=True)], [
             node("Money", fill(), None, [
                 node("Label", at(560, 110, -170, 0), [text("Cash prizes inside", 50, "#FFFFFF", BOLD, "MiddleRight")]),
                 node("Icon", at(120, 80, 190, 0), [image("Main/cash")]),
@@ -106,16 +106,18 @@ def treasure_view():
                 node("Label", at(700, 110, 60, 0), [text("Points in every chest!", 50, "#FFFFFF")]),
             ], active=False),
         ]),
-        node("Content", at(940, 940, 0, 40), [grid], [chest()]),
+        node("Content", at(900, 900, 0, 55), [grid], [chest()]),
         # The hint goes with the keys: it is hidden with them once they are used up.
-        node("KeyList", at(600, 160, 0, -620), None, keys + [
+        # Everything at the bottom stays above y -780 (180 units from the screen's
+        # bottom edge): the host's banner strip (150 units) lies over the game there.
+        node("KeyList", at(600, 160, 0, -585), None, keys + [
             node("Hint", at(900, 70, 0, 130), [text("Tap a chest to open it with a key", 44, "#CFC4FF", MEDIUM)])]),
-        button("VideoBtn", "+3 KEYS", 620, 160, 0, -620, icon="Treasure/video", size=62),
-        quiet_button("NoThankBtn", "No, thanks", 420, 100, 0, -790, 50, "#B9A8FF"),
-        button("NextBtn", "CONTINUE", 560, 160, 0, -640),
+        button("VideoBtn", "+3 KEYS", 620, 160, 0, -585, icon="Treasure/video", size=62),
+        quiet_button("NoThankBtn", "No, thanks", 420, 100, 0, -730, 50, "#B9A8FF"),
+        button("NextBtn", "CONTINUE", 560, 160, 0, -595),
         node("Collect prizes", fill(), None, [
-            fly_group("cash_path_End", 120, (-120, -830), cash_paths),
-            fly_group("coin_path_End", -420, (420, -830), coin_paths),
+            fly_group("cash_path_End", 120, (-120, -815), cash_paths),
+            fly_group("coin_path_End", -420, (420, -815), coin_paths),
         ]),
     ])
     return node("TreasureView", fill(), None, [

@@ -4,10 +4,16 @@
 // runs the chain's step once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devhost/DevHost.h"
+#include "engine/gui/Canvas.h"
+#include "engine/gui/RectTransform.h"
 #include "engine/gui/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/views/UIMgr.h"
@@ -227,6 +233,67 @@ TEST_F(TreasureViewTest, OfferedOnlyAfterNewLevelsAtTheHostsIntervalInCashMode) 
   EXPECT_FALSE(SwitchModel::Instance().PreCheck());
   EXPECT_FALSE(TreasureView::Offered(6, 6));
 }
+
+// The host's banner strip lies over the bottom of the game while the chests are shown:
+// every control of each step of the screen stays clear of it, on phones of any shape.
+struct ScreenSize {
+  int width, height;
+};
+void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.width << "x" << size.height; }
+
+class TreasureLayoutTest : public TreasureViewTest, public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  TreasureLayoutTest() {
+    m_screenWidth = GetParam().width;
+    m_screenHeight = GetParam().height;
+  }
+  // Lowest and highest screen y of a node's rectangle, in pixels from the bottom.
+  static std::pair<float, float> ScreenSpan(const Engine::SceneObject* o) {
+    Engine::Vector2 corners[4];
+    o->Rect().GetWorldCorners(corners);
+    const Engine::Camera* camera = Engine::Canvas::GetCanvasCamera(o);
+    float low = 1e9f, high = -1e9f;
+    for (const Engine::Vector2& c : corners) {
+      const float y = Engine::RectUtility::WorldToScreenPoint(camera, c).y;
+      low = std::min(low, y);
+      high = std::max(high, y);
+    }
+    return {low, high};
+  }
+  void ExpectClearOfTheBanner(std::initializer_list<const char*> paths) {
+    Engine::SceneObject* banner = Find("DevHostOverlay/Banner");
+    ASSERT_TRUE(banner && banner->ActiveInHierarchy());
+    const float bannerTop = ScreenSpan(banner).second;
+    for (const char* path : paths) {
+      ASSERT_TRUE(Shown(path)) << path;
+      EXPECT_GE(ScreenSpan(Part(path)).first, bannerTop) << path << " reaches under the banner";
+    }
+  }
+};
+
+TEST_P(TreasureLayoutTest, NoControlLiesUnderTheBanner) {
+  ASSERT_TRUE(DevHost::Host::SetSetting("video.mode", "watch", nullptr));
+  StageToPlatform::ShowBanner(true);
+  OpenScreen();
+  ExpectClearOfTheBanner({"IPX/KeyList"});
+  for (int round = 0; round < 3; ++round) {
+    for (int chest = 0; chest < 3; ++chest) TapChest(round * 3 + chest);
+    Wait(1.0);  // the no-thanks button grows in
+    if (round < 2) {
+      ExpectClearOfTheBanner({"IPX/VideoBtn", "IPX/NoThankBtn"});
+      TapPart("IPX/VideoBtn");
+      Wait(1.6);
+    }
+  }
+  ExpectClearOfTheBanner({"IPX/NextBtn"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TreasureLayoutTest,
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{720, 1280}, ScreenSize{1080, 2340},
+                                           ScreenSize{1200, 1920}),
+                         [](const auto& param) {
+                           return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
+                         });
 
 }  // namespace
 }  // namespace Tessera
