@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/io/Files.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/util/Crypto.h"
+#include "engine/util/Number.h"
 #include "framework/prefs/PlayerPrefsMgr.h"
 #include "tools/ToolCommand.h"
 
@@ -47,6 +49,19 @@ int OpenStore(const Args& args, const char* command, bool forWriting) {
 
 std::string Json(const nlohmann::ordered_json& value) {
   return value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// A key prefs dump shows by name: one of the game's keys or a group's draw counter.
+bool IsNamedKey(const std::string& key) {
+  for (const auto& known : PlayerPrefsMgr::KnownKeys()) {
+    if (known == key) return true;
+  }
+  for (const char* prefix : {"TimesInToday_", "TimesLast_"}) {
+    const std::string start = prefix;
+    if (key.rfind(start, 0) != 0) continue;
+    if (Engine::Number::ParseInt<int>(std::string_view(key).substr(start.size()), MIN_GROUP, MAX_GROUP)) return true;
+  }
+  return false;
 }
 
 nlohmann::ordered_json Decoded(const std::string& stored) {
@@ -122,6 +137,14 @@ int PrefsSet(const Args& args) {
     return 2;
   }
   if (int rc = OpenStore(args, "set", true)) return rc;
+  // Any key may be written (tests and QA plant their own), but a mistyped name would
+  // otherwise be written silently and never read by the game.
+  if (!IsNamedKey(key)) {
+    std::fprintf(stderr,
+                 "prefs set: note: \"%s\" is none of the keys prefs dump names; it is written, "
+                 "but the game may never read it\n",
+                 key.c_str());
+  }
   PlayerPrefsMgr::Instance().SetString(key, value);
   if (!PlayerPrefs::Save()) {
     std::fprintf(stderr, "prefs set: the store could not be written to %s\n",

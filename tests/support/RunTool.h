@@ -27,7 +27,10 @@ inline ToolRun RunTool(const std::vector<std::string>& args) {
   return run;
 }
 
+// The arguments as one shell text (quoting and substitutions are the caller's).
 inline ToolRun ToolLine(const std::string& arguments) {
-  ShellRun shell = RunShell(ShellQuote(std::string(QUILLET_BIN_DIR) + "/tessera-tool") + " " + arguments + " 2>/dev/null");
-  return ToolRun{shell.exitCode, std::move(shell.out), ""};
+  TempDir scratch;
+  ShellRun shell = RunShell(ShellQuote(std::string(QUILLET_BIN_DIR) + "/tessera-tool") + " " + arguments + " 2>" +
+                            ShellQuote(scratch.File("stderr")));
+  return ToolRun{shell.exitCode, std::move(shell.out), Engine::Files::ReadAll(scratch.File("stderr")).value_or("")};
 }

@@ -23,9 +23,15 @@ class PrefsCommandsTest : public ::testing::Test {
 };
 
 TEST_F(PrefsCommandsTest, SetThenGetDumpAndRawInLaterRuns) {
-  ASSERT_EQ(Tool("prefs set _key_count 3" + DataDir()).exitCode, 0);
-  ASSERT_EQ(Tool("prefs set TimesInToday_5 2" + DataDir()).exitCode, 0);
-  ASSERT_EQ(Tool("prefs set 'my own key' 'two words'" + DataDir()).exitCode, 0);
+  // Keys the game reads are written quietly; any other is written with a note.
+  for (const char* line : {"prefs set _key_count 3", "prefs set TimesInToday_5 2"}) {
+    ToolRun set = Tool(line + DataDir());
+    ASSERT_EQ(set.exitCode, 0) << line;
+    EXPECT_EQ(set.err.find("note:"), std::string::npos) << line << ": " << set.err;
+  }
+  ToolRun own = Tool("prefs set 'my own key' 'two words'" + DataDir());
+  ASSERT_EQ(own.exitCode, 0);
+  EXPECT_NE(own.err.find("\"my own key\" is none of the keys prefs dump names"), std::string::npos) << own.err;
 
   ToolRun get = Tool("prefs get _key_count" + DataDir());
   EXPECT_EQ(get.exitCode, 0);
