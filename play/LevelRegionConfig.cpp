@@ -31,6 +31,12 @@ void LevelRegionConfig::SetRewardHint(PlanRewardType& planReward, std::int32_t k
   else planReward.hintType = ByRemainder(k, 10, {1, 3, 5, 6, 8});
 }
 
+LevelRegion LevelRegionConfig::GetRegion(std::int32_t k) const {
+  if (k <= 100) return {1, 100};
+  if (k <= 1100) return {101, 1100};
+  return {1101, 0};
+}
+
 std::int32_t LimitRegionConfig::GetCashCount(std::int32_t n) const {
   if (n < 1) return 0;
   if (n <= 100) return (n + 1) / 2;
@@ -45,6 +51,13 @@ void LimitRegionConfig::SetRewardHint(PlanRewardType& planReward, std::int32_t k
   else if (k <= 500) planReward.hintType = ByRemainder(k, 5, {1, 3});
   else if (k <= 1000) planReward.hintType = ByRemainder(k, 10, {1, 3, 5, 6, 8});
   else planReward.hintType = ByRemainder(k, 20, {1, 3, 5, 6, 8, 10, 13, 15, 16, 18});
+}
+
+LevelRegion LimitRegionConfig::GetRegion(std::int32_t k) const {
+  if (k <= 100) return {1, 100};
+  if (k <= 500) return {101, 500};
+  if (k <= 1000) return {501, 1000};
+  return {1001, 0};
 }
 
 const ILevelRegionConfig& ILevelRegionConfig::For(bool limitAchieved) {

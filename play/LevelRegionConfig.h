@@ -10,6 +10,7 @@ class LevelRegionConfig final : public ILevelRegionConfig {
  public:
   std::int32_t GetCashCount(std::int32_t levelNumber) const override;
   void SetRewardHint(PlanRewardType& planReward, std::int32_t key) const override;
+  LevelRegion GetRegion(std::int32_t levelNumber) const override;
 };
 
 // Once the challenge is won the cash levels thin out sooner: one in five up to 500,
@@ -18,6 +19,7 @@ class LimitRegionConfig final : public ILevelRegionConfig {
  public:
   std::int32_t GetCashCount(std::int32_t levelNumber) const override;
   void SetRewardHint(PlanRewardType& planReward, std::int32_t key) const override;
+  LevelRegion GetRegion(std::int32_t levelNumber) const override;
 };
 
 }  // namespace Tessera

@@ -48,6 +48,34 @@ TEST(LevelRegionConfigTest, CashCountCountsExactlyTheCashHintsOfItsTable) {
   }
 }
 
+TEST(LevelRegionConfigTest, RegionsFollowTheRulesOfTheirTable) {
+  const LevelRegionConfig level;
+  const LimitRegionConfig limit;
+  const struct {
+    const ILevelRegionConfig* table;
+    int k;
+    LevelRegion region;
+  } cases[] = {
+      {&level, 1, {1, 100}},     {&level, 100, {1, 100}},   {&level, 101, {101, 1100}}, {&level, 1100, {101, 1100}},
+      {&level, 1101, {1101, 0}}, {&level, 90000, {1101, 0}}, {&limit, 100, {1, 100}},   {&limit, 101, {101, 500}},
+      {&limit, 500, {101, 500}}, {&limit, 501, {501, 1000}}, {&limit, 1000, {501, 1000}}, {&limit, 1001, {1001, 0}},
+      {&level, 0, {1, 100}},
+  };
+  for (const auto& c : cases) {
+    const LevelRegion got = c.table->GetRegion(c.k);
+    EXPECT_EQ(got, c.region) << "level " << c.k << ": " << got.first << "-" << got.last;
+  }
+  // The regions tile the level numbers: each holds its levels, and the next starts right after.
+  for (bool limitAchieved : {false, true}) {
+    const ILevelRegionConfig& table = ILevelRegionConfig::For(limitAchieved);
+    for (int n = 1; n <= 3000; ++n) {
+      const LevelRegion r = table.GetRegion(n), next = table.GetRegion(n + 1);
+      ASSERT_TRUE(r.first <= n && (r.last == 0 || n <= r.last)) << "level " << n;
+      ASSERT_TRUE(n == r.last ? next.first == n + 1 : next == r) << "level " << n;
+    }
+  }
+}
+
 TEST(LevelRegionConfigTest, LevelsBelowOneHaveNoReward) {
   EXPECT_EQ(Hint(LevelRegionConfig(), 0), None);
   EXPECT_EQ(LimitRegionConfig().GetCashCount(-5), 0);

@@ -300,6 +300,9 @@ std::optional<LevelRecord> EconomySim::PlayNext() {
     model.RemainingCashLottery = LevelItem::CountRemainingCashLottery();
   }
   m_nextStarted = false;
+  // Nothing since the plan was made (on the map or after the last level) wins the challenge.
+  rec.limitTable = PlayerPrefsMgr::Instance().IsLimitAchieved();
+  rec.region = ILevelRegionConfig::For(rec.limitTable).GetRegion(rec.level);
 
   // The level is played for its time, then finished.
   MoveClock(profile.secondsPerLevel);

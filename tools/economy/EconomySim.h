@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "play/ILevelRegionConfig.h"
 #include "tools/economy/HeadlessScreens.h"
 #include "tools/economy/SimProfile.h"
 
@@ -36,6 +37,10 @@ struct LevelRecord {
   int level = 0;      // the level number played
   int day = 1;        // the player's day, from 1
   bool replay = false;
+  // The region table the level was planned with (the limited-time one once the challenge
+  // is won) and the region of that table the level lies in.
+  bool limitTable = false;
+  Tessera::LevelRegion region;
   int hint = -1;      // the plan's promise and what it really pays (TaskRewardType)
   int real = -1;
   int group = 0;      // the prize row the level draw started with, 0 for none

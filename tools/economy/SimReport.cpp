@@ -1,5 +1,6 @@
 #include "tools/economy/SimReport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,47 @@ std::string CentsText(std::int64_t cents) {
   std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "", static_cast<long long>(std::llabs(cents) / 100),
                 static_cast<long long>(std::llabs(cents) % 100));
   return text;
+}
+
+std::string RegionText(const Tessera::LevelRegion& region) {
+  return std::to_string(region.first) + (region.last == 0 ? "+" : "-" + std::to_string(region.last));
+}
+
+std::vector<SimReport::Hundred> SimReport::CashPerHundred() const {
+  std::vector<Hundred> out;
+  int nextNew = 1;  // the furthest level: the next new one
+  for (const LevelRecord& r : m_levels) {
+    const int level = r.replay ? nextNew : r.level;
+    const std::size_t block = static_cast<std::size_t>(std::max(level - 1, 0) / 100);
+    if (out.size() <= block) out.resize(block + 1);
+    Hundred& h = out[block];
+    h.cashCents += r.cashCents;
+    if (r.replay) {
+      ++h.replays;
+      continue;
+    }
+    if (h.first == 0 || r.level < h.first) h.first = r.level;
+    h.last = std::max(h.last, r.level);
+    nextNew = std::max(nextNew, r.level + 1);
+  }
+  // A hundred without a new level (a run that ended on its first replays) keeps its numbers.
+  for (std::size_t i = 0; i < out.size(); ++i)
+    if (out[i].first == 0) out[i].first = out[i].last = static_cast<int>(i) * 100 + 1;
+  return out;
+}
+
+std::vector<SimReport::RegionTotal> SimReport::CashByRegion() const {
+  std::vector<RegionTotal> out;
+  for (const LevelRecord& r : m_levels) {
+    if (r.replay) continue;
+    auto it = std::find_if(out.begin(), out.end(), [&](const RegionTotal& t) {
+      return t.limitTable == r.limitTable && t.region == r.region;
+    });
+    if (it == out.end()) it = out.insert(out.end(), RegionTotal{r.limitTable, r.region, 0, 0});
+    ++it->levels;
+    it->cashCents += r.cashCents;
+  }
+  return out;
 }
 
 void SimReport::AddLevel(const LevelRecord& record, const std::vector<GroupLeft>& left) {
@@ -40,6 +82,8 @@ std::string SimReport::LevelLine(const LevelRecord& r) {
                        {"level", r.level},
                        {"day", r.day},
                        {"replay", r.replay},
+                       {"region", RegionText(r.region)},
+                       {"region_table", r.limitTable ? "limit" : "level"},
                        {"hint", r.hint},
                        {"real", r.real},
                        {"group", r.group},
@@ -60,10 +104,7 @@ std::string SimReport::SummaryJson(const SimOptions& options, double seconds) co
   std::int64_t cash = 0, points = 0, coins = 0, keys = 0;
   int bonuses = 0, chests = 0, tasks = 0, newLevels = 0, refused = 0;
   bool limitPrize = false;
-  ordered_json per100 = ordered_json::array();
-  std::int64_t block = 0;
-  for (std::size_t i = 0; i < m_levels.size(); ++i) {
-    const LevelRecord& r = m_levels[i];
+  for (const LevelRecord& r : m_levels) {
     cash += r.cashCents;
     points += r.points;
     coins += r.coins;
@@ -74,12 +115,18 @@ std::string SimReport::SummaryJson(const SimOptions& options, double seconds) co
     limitPrize = limitPrize || r.screens.limitPrize;
     newLevels += !r.replay;
     refused += r.refused;
-    block += r.cashCents;
-    if ((i + 1) % 100 == 0 || i + 1 == m_levels.size()) {
-      per100.push_back(CentsText(block));
-      block = 0;
-    }
   }
+  ordered_json per100 = ordered_json::array();
+  for (const Hundred& h : CashPerHundred())
+    per100.push_back({{"levels", std::to_string(h.first) + "-" + std::to_string(h.last)},
+                      {"cash", CentsText(h.cashCents)},
+                      {"replays", h.replays}});
+  ordered_json regions = ordered_json::array();
+  for (const RegionTotal& t : CashByRegion())
+    regions.push_back({{"table", t.limitTable ? "limit" : "level"},
+                       {"levels", RegionText(t.region)},
+                       {"new_levels", t.levels},
+                       {"cash", CentsText(t.cashCents)}});
   ordered_json groups = ordered_json::array();
   for (const auto& [group, h] : m_groups) {
     groups.push_back({{"group", group},
@@ -103,6 +150,7 @@ std::string SimReport::SummaryJson(const SimOptions& options, double seconds) co
                         {"limit_prize", limitPrize},
                         {"refused_groups", refused}}},
                       {"cash_per_100_levels", per100},
+                      {"cash_by_region", regions},
                       {"groups", groups},
                       {"seconds", seconds},
                       {"levels_per_second", seconds > 0 ? static_cast<double>(m_levels.size()) / seconds : 0.0}};

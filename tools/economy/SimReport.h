@@ -31,6 +31,23 @@ class SimReport {
   std::string SummaryJson(const SimOptions& options, double seconds) const;
 
   const std::vector<LevelRecord>& Levels() const { return m_levels; }
+  // The cash of each hundred level numbers: new levels 1-100, 101-200 ... with the replays
+  // played meanwhile (while the next new level lay in that hundred).
+  struct Hundred {
+    int first = 0, last = 0;  // the new levels played in it
+    int replays = 0;
+    std::int64_t cashCents = 0;
+  };
+  std::vector<Hundred> CashPerHundred() const;
+  // The new levels of each region as the run met them (a region of the table the level was
+  // planned with), in the order met, and what they paid.
+  struct RegionTotal {
+    bool limitTable = false;
+    Tessera::LevelRegion region;
+    int levels = 0;
+    std::int64_t cashCents = 0;
+  };
+  std::vector<RegionTotal> CashByRegion() const;
   // The draws left in total per group at the end of each day (-1: no limit).
   const std::vector<std::pair<int, std::vector<GroupLeft>>>& Days() const { return m_days; }
 
@@ -42,5 +59,7 @@ class SimReport {
 
 // "12.34" from hundredths (a minus sign for a negative amount).
 std::string CentsText(std::int64_t cents);
+// "101-500", or "1101+" for a region without an end.
+std::string RegionText(const Tessera::LevelRegion& region);
 
 }  // namespace Tools::Economy
