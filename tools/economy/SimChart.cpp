@@ -202,6 +202,11 @@ bool SimChart::Write(const std::string& path, TTF_Font* font, std::string* error
     Put(s, font, ChartNumber(v, xStep), x, y0 + 18, Align::Centre);
   }
 
+  // The axes go under the series, so a series at 0 still shows in its colour.
+  Fill(s, x0, y0, x1, y0 + 1, CHART_INK);
+  Fill(s, x0 - 1, y1, x0, y0, CHART_INK);
+  if (right) Fill(s, x1, y1, x1 + 1, y0, CHART_INK);
+
   for (const ChartSeries& series : m_series) {
     for (std::size_t i = 1; i < series.points.size(); ++i) {
       const int ax = px(series.points[i - 1].first), ay = py(series.points[i - 1].second, series.rightAxis);
@@ -220,9 +225,6 @@ bool SimChart::Write(const std::string& path, TTF_Font* font, std::string* error
     }
   }
 
-  Fill(s, x0, y0, x1, y0 + 1, CHART_INK);
-  Fill(s, x0 - 1, y1, x0, y0, CHART_INK);
-  if (right) Fill(s, x1, y1, x1 + 1, y0, CHART_INK);
   Put(s, font, m_title, x0, CHART_TOP / 2, Align::Left);
   Put(s, font, m_xLabel, (x0 + x1) / 2, y0 + 44, Align::Centre);
   Put(s, TurnLeft(Render(font, m_yLabel)), 24, (y0 + y1) / 2, Align::Centre);

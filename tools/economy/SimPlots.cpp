@@ -94,7 +94,7 @@ const char* ListName(const std::string& list) {
 }
 
 SimChart DrawsLeft(const SimReport& report) {
-  SimChart chart("Draws left in total per prize group with a total limit, at the end of each day", "day", "draws left");
+  SimChart chart("Draws left in total per prize group with a total limit, at the start and at the end of each day", "day (0: the start)", "draws left");
   std::map<int, ChartSeries> groups;
   std::vector<int> order;
   for (const auto& [day, rows] : report.Days()) {
@@ -111,7 +111,26 @@ SimChart DrawsLeft(const SimReport& report) {
       it->second.points.emplace_back(day, g.total);
     }
   }
-  for (int group : order) chart.Add(std::move(groups.at(group)));
+  // Groups that ran the same course would hide each other: one line names them all.
+  std::vector<ChartSeries> lines;
+  std::vector<std::string> numbers, lists;
+  for (int group : order) {
+    ChartSeries& series = groups.at(group);
+    const std::string list = series.name.substr(series.name.find(' '));
+    std::size_t same = 0;
+    while (same < lines.size() && !(lines[same].points == series.points && lists[same] == list)) ++same;
+    if (same == lines.size()) {
+      lines.push_back(std::move(series));
+      numbers.push_back(std::to_string(group));
+      lists.push_back(list);
+    } else {
+      numbers[same] += ", " + std::to_string(group);
+    }
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    lines[i].name = numbers[i] + lists[i];
+    chart.Add(std::move(lines[i]));
+  }
   return chart;
 }
 

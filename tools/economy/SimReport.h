@@ -22,6 +22,8 @@ class SimReport {
  public:
   // One played level (call in order).
   void AddLevel(const LevelRecord& record, const std::vector<GroupLeft>& left);
+  // The start of the run (day 0 of the draws left), with every group's draws left then.
+  void Begin(const std::vector<GroupLeft>& left) { m_days.emplace_back(0, left); }
   // The end of a day, with every group's draws left then.
   void EndDay(int day, const std::vector<GroupLeft>& left);
 
@@ -48,7 +50,8 @@ class SimReport {
     std::int64_t cashCents = 0;
   };
   std::vector<RegionTotal> CashByRegion() const;
-  // The draws left in total per group at the end of each day (-1: no limit).
+  // The draws left in total per group at the start (day 0) and at the end of each day
+  // (-1: no limit).
   const std::vector<std::pair<int, std::vector<GroupLeft>>>& Days() const { return m_days; }
 
  private:

@@ -79,6 +79,7 @@ int RunEconomySimulate(const Args& args) {
   }
   std::ofstream lines(out / "levels.jsonl", std::ios::binary);
   SimReport report;
+  report.Begin(sim.GroupsLeft());
   const auto started = std::chrono::steady_clock::now();
   int newLevels = 0;
   int day = sim.Day();
