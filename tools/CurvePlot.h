@@ -1,5 +1,6 @@
 // CurvePlot: a PNG chart of level difficulty over level numbers: the target curve with
-// its tolerance band, and one dot per level (red when far off the curve).
+// its tolerance band, and one dot per level (red when far off the curve), with labelled
+// axes and a legend (drawn by the simulator's chart writer).
 #pragma once
 #include <string>
 #include <vector>

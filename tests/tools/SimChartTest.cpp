@@ -1,5 +1,5 @@
-// The simulator's chart writer: round grid steps with the decimals they need, and every
-// series visible in the picture, one lying on the x axis or on the right axis included.
+// The chart writer: round grid steps with the decimals they need, and every series visible
+// in the picture (lines, steps, dots, ranges), one on the x axis or the right axis included.
 #include <gtest/gtest.h>
 
 #include "support/PngProbe.h"
@@ -44,6 +44,8 @@ TEST(SimChartTest, EverySeriesShowsEvenOnAnAxis) {
   chart.Add({"on the x axis", 0xFFD00000, ChartSeries::Style::Line, false, {{0, 0}, {50, 0}, {100, 0}}});
   chart.Add({"rising", 0xFF00A000, ChartSeries::Style::Steps, false, {{0, 1}, {100, 4}}});
   chart.Add({"right axis", 0xFF0000C0, ChartSeries::Style::Line, true, {{0, 3000}, {100, 9000}}});
+  chart.Add({"dots", 0xFFC000C0, ChartSeries::Style::Dots, false, {{10, 2}, {90, 3}}});
+  chart.Add({"range", 0xFF8000FF, ChartSeries::Style::Range, false, {{0, 3}, {60, 3.5}}, {1, 1.5}});
   chart.AddBand({20, 40, 0xFF0000C0});
   ASSERT_TRUE(chart.Write(dir.File("chart.png"), nullptr, nullptr));
   const PngProbe png(dir.File("chart.png"));
@@ -51,6 +53,8 @@ TEST(SimChartTest, EverySeriesShowsEvenOnAnAxis) {
   EXPECT_TRUE(Shows(png, {208, 0, 0}));
   EXPECT_TRUE(Shows(png, {0, 160, 0}));
   EXPECT_TRUE(Shows(png, {0, 0, 192}));
+  EXPECT_TRUE(Shows(png, {192, 0, 192}));
+  EXPECT_TRUE(Shows(png, {230, 204, 255}));  // the range's pale shade
 }
 
 TEST(SimChartTest, AnUnwritablePathIsReported) {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/io/Resources.h"
+
 namespace Tools::Economy {
 namespace {
 
@@ -126,6 +128,11 @@ std::vector<LegendSlot> LayOutLegend(const std::vector<ChartSeries>& series, TTF
 
 }  // namespace
 
+TTF_Font* OpenChartFont() {
+  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  return TTF_OpenFont((Engine::Resources::ContentRoot() + "/Fonts/Quicksand-Medium.ttf").c_str(), 18);
+}
+
 double ChartGridStep(double top, int lines) {
   const double raw = std::max(top / std::max(lines, 1), 1e-9);
   const double power = std::pow(10.0, std::floor(std::log10(raw)));
@@ -208,6 +215,22 @@ bool SimChart::Write(const std::string& path, TTF_Font* font, std::string* error
   if (right) Fill(s, x1, y1, x1 + 1, y0, CHART_INK);
 
   for (const ChartSeries& series : m_series) {
+    if (series.style == ChartSeries::Style::Range) {
+      const Uint32 pale = Pale(series.colour, 0.2);
+      for (std::size_t i = 0; i < series.points.size() && i < series.lows.size(); ++i) {
+        const int from = px(series.points[i].first);
+        const int to = i + 1 < series.points.size() ? std::max(from, px(series.points[i + 1].first) - 1) : from;
+        Fill(s, from, py(series.lows[i], series.rightAxis), to, py(series.points[i].second, series.rightAxis), pale);
+      }
+      continue;
+    }
+    if (series.style == ChartSeries::Style::Dots) {
+      for (const auto& [x, y] : series.points) {
+        const int cx = px(x), cy = py(y, series.rightAxis);
+        Fill(s, cx - 1, cy - 1, cx + 1, cy + 1, series.colour);
+      }
+      continue;
+    }
     for (std::size_t i = 1; i < series.points.size(); ++i) {
       const int ax = px(series.points[i - 1].first), ay = py(series.points[i - 1].second, series.rightAxis);
       const int bx = px(series.points[i].first), by = py(series.points[i].second, series.rightAxis);
@@ -233,7 +256,11 @@ bool SimChart::Write(const std::string& path, TTF_Font* font, std::string* error
   const int legendTop = y0 + CHART_AXIS_TEXT + CHART_LEGEND_ROW / 2 + 4;
   for (std::size_t i = 0; i < m_series.size(); ++i) {
     const int x = x0 + legend[i].x, y = legendTop + legend[i].row * CHART_LEGEND_ROW;
-    Fill(s, x, y - 2, x + LEGEND_SWATCH, y + 2, m_series[i].colour);
+    switch (m_series[i].style) {
+      case ChartSeries::Style::Range: Fill(s, x, y - 8, x + LEGEND_SWATCH, y + 8, Pale(m_series[i].colour, 0.2)); break;
+      case ChartSeries::Style::Dots: Fill(s, x + LEGEND_SWATCH / 2 - 3, y - 3, x + LEGEND_SWATCH / 2 + 3, y + 3, m_series[i].colour); break;
+      default: Fill(s, x, y - 2, x + LEGEND_SWATCH, y + 2, m_series[i].colour);
+    }
     Put(s, font, m_series[i].name, x + LEGEND_SWATCH + 8, y, Align::Left);
   }
 

@@ -7,7 +7,6 @@
 #include <map>
 #include <vector>
 
-#include "engine/io/Resources.h"
 #include "tools/economy/SimChart.h"
 
 namespace Tools::Economy {
@@ -143,9 +142,7 @@ std::string RegionName(bool limitTable, const Tessera::LevelRegion& region) {
 }
 
 bool WriteSimPlots(const SimReport& report, const std::filesystem::path& dir, std::string* error) {
-  const bool ttf = TTF_WasInit() || TTF_Init() == 0;
-  TTF_Font* font =
-      ttf ? TTF_OpenFont((Engine::Resources::ContentRoot() + "/Fonts/Quicksand-Medium.ttf").c_str(), 18) : nullptr;
+  TTF_Font* font = OpenChartFont();
   const bool ok = Cumulative(report).Write((dir / "cumulative.png").string(), font, error) &&
                   CashByRegion(report).Write((dir / "cash-by-level.png").string(), font, error) &&
                   DrawsLeft(report).Write((dir / "draws-left.png").string(), font, error);
