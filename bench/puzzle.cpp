@@ -145,11 +145,11 @@ const std::string& Text(int kind) {
 }
 
 // One frame as the device runs it: the loop, then the geometry the renderer would draw.
-int Frame() {
+const Engine::DrawList& Frame() {
   Engine::App::StepFrame();
   const Engine::DrawList& list = Engine::UiSystem::BuildDrawList();
   benchmark::DoNotOptimize(list.Vertices().data());
-  return list.QuadCount();
+  return list;
 }
 
 // Every copy the board's cell pools have made so far.
@@ -242,11 +242,13 @@ void BM_DragFrame(benchmark::State& state) {
   }
   path.push_back(home + offset);
   std::size_t step = 0;
-  int quads = 0;
+  int quads = 0, commands = 0;
   auto frame = [&] {
     Mouse(SDL_MOUSEMOTION, path[step]);
     step = (step + 1) % path.size();
-    quads = Frame();
+    const Engine::DrawList& list = Frame();
+    quads = list.QuadCount();
+    commands = static_cast<int>(list.Commands().size());
   };
   for (int i = 0; i < 200; ++i) frame();  // warm-up
   if (!board.activeShapeObject) state.SkipWithError("no shape is being dragged");
@@ -259,6 +261,7 @@ void BM_DragFrame(benchmark::State& state) {
   const std::uint64_t allocs = Bench::AllocationCount() - before;
   state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);
   state.counters["quads"] = quads;
+  state.counters["commands"] = commands;
 }
 BENCHMARK(BM_DragFrame)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"board"})->Unit(benchmark::kMicrosecond);
 

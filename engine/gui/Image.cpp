@@ -8,6 +8,14 @@
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
+namespace {
+
+// Texture coordinates of a sprite (0..1) moved into its box on a page.
+RectF InBox(const RectF& uv, const RectF& box) {
+  return RectF(box.x + uv.x * box.width, box.y + uv.y * box.height, uv.width * box.width, uv.height * box.height);
+}
+
+}  // namespace
 
 void Image::SetSprite(const Sprite* sprite) {
   m_sprite = sprite;
@@ -100,8 +108,9 @@ void Image::Draw(DrawContext& ctx) {
     }
   }
   float spriteScale = std::max(r.width / m_sprite->size.x, r.height / m_sprite->size.y) * pixelScale;
-  TextureKey key{TextureKind::Sprite, IsGrey(), CachedBucket(spriteScale), m_sprite};
-  EmitQuad(ctx, r, uv, color, key);
+  RectF box;
+  const TextureKey key = SpriteTexture(CachedBucket(spriteScale), box);
+  EmitQuad(ctx, r, InBox(uv, box), color, key);
 }
 
 int Image::CachedBucket(float spriteScale) {
@@ -111,6 +120,27 @@ int Image::CachedBucket(float spriteScale) {
     m_bucketScale = spriteScale;
   }
   return m_bucket;
+}
+
+TextureKey Image::SpriteTexture(int bucket, RectF& box) {
+  const bool grey = IsGrey();
+  const unsigned generation = Sprites::PagesGeneration();
+  if (m_sprite != m_packedSprite || bucket != m_packedBucket || grey != m_packedGrey ||
+      generation != m_packedGeneration) {
+    const PackedSprite packed = Sprites::Packed(*m_sprite, bucket, grey);
+    m_packedSprite = m_sprite;
+    m_packedBucket = bucket;
+    m_packedGrey = grey;
+    m_packedGeneration = generation;
+    m_packedPage = packed.page;
+    m_packedBox = packed.uv;
+  }
+  if (m_packedPage < 0) {
+    box = RectF(0.f, 0.f, 1.f, 1.f);
+    return TextureKey{TextureKind::Sprite, grey, bucket, m_sprite};
+  }
+  box = m_packedBox;
+  return TextureKey{TextureKind::Page, false, m_packedPage, &Sprites::Pages()};
 }
 
 void Image::DrawSliced(DrawContext& ctx, const RectF& r, const Color& color, float pixelScale) {
@@ -127,7 +157,8 @@ void Image::DrawSliced(DrawContext& ctx, const RectF& r, const Color& color, flo
   // Texture coordinates: u from the left, v from the top.
   const float us[4] = {0.f, l / s.size.x, 1.f - rr / s.size.x, 1.f};
   const float vs[4] = {1.f, 1.f - b / s.size.y, t / s.size.y, 0.f};
-  TextureKey key{TextureKind::Sprite, IsGrey(), CachedBucket(pixelScale * f), m_sprite};
+  RectF box;
+  const TextureKey key = SpriteTexture(CachedBucket(pixelScale * f), box);
   for (int iy = 0; iy < 3; ++iy) {
     for (int ix = 0; ix < 3; ++ix) {
       if (ix == 1 && iy == 1 && !fillCenter) continue;
@@ -136,7 +167,7 @@ void Image::DrawSliced(DrawContext& ctx, const RectF& r, const Color& color, flo
       RectF local(xs[ix], ys[iy], w, h);
       // uv rect: x = u0, y = v top, height = v bottom - v top.
       RectF uv(us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]);
-      EmitQuad(ctx, local, uv, color, key);
+      EmitQuad(ctx, local, InBox(uv, box), color, key);
     }
   }
 }

@@ -50,6 +50,10 @@ class Image : public Graphic, public ILayoutElement {
   // Sprites::BucketFor, remembered until the sprite or the scale changes: a still
   // picture asks for the same bucket every frame, and working it out costs logarithms.
   int CachedBucket(float spriteScale);
+  // The texture to draw the sprite at a bucket with, and the box in it that the
+  // sprite's texture coordinates map into: a page and the sprite's place in it when it
+  // is packed, else its own texture and 0..1.
+  TextureKey SpriteTexture(int bucket, RectF& box);
 
   const Sprite* m_sprite = nullptr;
   std::string m_reference;
@@ -58,6 +62,13 @@ class Image : public Graphic, public ILayoutElement {
   const Sprite* m_bucketSprite = nullptr;
   float m_bucketScale = 0.f;
   int m_bucket = 0;
+  // Sprites::Packed for the last sprite, bucket and grey asked for.
+  const Sprite* m_packedSprite = nullptr;
+  int m_packedBucket = 0;
+  bool m_packedGrey = false;
+  unsigned m_packedGeneration = 0;
+  int m_packedPage = -1;
+  RectF m_packedBox;
 };
 
 }  // namespace Engine

@@ -285,7 +285,7 @@ void Text::Draw(DrawContext& ctx) {
         col = Color(l, l, l, col.a);
       }
     }
-    TextureKey key{TextureKind::GlyphPage, false, g.page, &atlas->Pages()};
+    TextureKey key{TextureKind::Page, false, g.page, &atlas->Pages()};
     EmitQuad(ctx, local, uv, col, key);
   }
   for (const TextDecoration& d : m_mesh.decorations) {

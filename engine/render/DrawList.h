@@ -2,7 +2,7 @@
 // pixels (top-left origin, as SDL draws), grouped into commands by texture and clip
 // rectangle. The UI system rebuilds it every frame into the same vectors, so a frame
 // allocates nothing once they have grown to the screen's size. The list refers to
-// textures by key (sprite + size bucket, glyph page); the renderer turns keys into
+// textures by key (sprite + size bucket, or a page of packed glyphs or sprites); the renderer turns keys into
 // its own textures, so one list can be drawn by any renderer, or by none (tests).
 #pragma once
 #include <cstdint>
@@ -18,12 +18,13 @@ struct DrawVertex {  // the layout of SDL_Vertex
   float u = 0.f, v = 0.f;
 };
 
-enum class TextureKind : std::uint8_t { None, Sprite, GlyphPage };
+// Page: a page of a TexturePages (glyphs, or small sprites packed together).
+enum class TextureKind : std::uint8_t { None, Sprite, Page };
 
 struct TextureKey {
   TextureKind kind = TextureKind::None;
   bool grey = false;
-  int variant = 0;  // sprite size bucket, or glyph page index
+  int variant = 0;  // sprite size bucket, or page index
   const void* source = nullptr;
   bool operator==(const TextureKey&) const = default;
 };

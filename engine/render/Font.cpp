@@ -14,7 +14,7 @@ namespace {
 
 struct FontTable {
   // Declared first, so the fonts' atlases go before the pages they point into.
-  GlyphPages pages;
+  TexturePages pages;
   std::map<std::string, std::unique_ptr<Font>> fonts;
   std::map<std::string, bool> failed;
 };
@@ -37,77 +37,7 @@ bool EnsureTtf() {
 
 // GlyphAtlas ----------------------------------------------------------------------
 
-GlyphPages::~GlyphPages() {
-  Clear();
-}
-
-void GlyphPages::Clear() {
-  for (auto& p : m_pages) SDL_FreeSurface(p.surface);
-  m_pages.clear();
-}
-
-void GlyphPages::Touch(int index) {
-  // Versions are unique across pages and clears, so a renderer never mistakes a new
-  // page for one it uploaded before.
-  static unsigned next = 0;
-  m_pages[static_cast<std::size_t>(index)].version = ++next;
-}
-
-int GlyphPages::Size(int index) const {
-  return index >= 2 ? MAX_PAGE_SIZE : std::min(MAX_PAGE_SIZE, FIRST_PAGE_SIZE << index);
-}
-
-bool GlyphPages::Fits(PageData& p, int size, int w, int h, int& x, int& y) {
-  if (p.cursorX + w > size) {  // next shelf
-    p.shelfY += p.shelfH + 1;
-    p.shelfH = 0;
-    p.cursorX = 0;
-  }
-  if (p.shelfY + h > size) return false;
-  x = p.cursorX;
-  y = p.shelfY;
-  p.cursorX += w + 1;
-  p.shelfH = std::max(p.shelfH, h);
-  return true;
-}
-
-bool GlyphPages::Place(int w, int h, int& page, int& x, int& y) {
-  if (w > MAX_PAGE_SIZE || h > MAX_PAGE_SIZE || w <= 0 || h <= 0) return false;
-  // Only the newest page takes glyphs: the older ones are full, or the glyph was too big.
-  if (!m_pages.empty()) {
-    const int last = Count() - 1;
-    if (Fits(m_pages.back(), Size(last), w, h, x, y)) {
-      page = last;
-      return true;
-    }
-  }
-  // A new page, larger than the last, at least as large as the glyph.
-  int index = Count();
-  while (Size(index) < std::max(w, h)) ++index;
-  const int size = Size(index);
-  PageData fresh;
-  fresh.surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!fresh.surface) return false;
-  SDL_FillRect(fresh.surface, nullptr, 0x00FFFFFFu);
-  SDL_SetSurfaceBlendMode(fresh.surface, SDL_BLENDMODE_NONE);
-  // Pages skipped for a large glyph stay as empty 1 x 1 placeholders, so indices keep their sizes.
-  while (Count() < index) {
-    PageData skipped;
-    skipped.surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!skipped.surface) {
-      SDL_FreeSurface(fresh.surface);
-      return false;
-    }
-    skipped.shelfY = 1 << 20;  // full
-    m_pages.push_back(skipped);
-  }
-  m_pages.push_back(fresh);
-  Touch(index);
-  page = index;
-  return Fits(m_pages.back(), size, w, h, x, y);
-}
-
-GlyphAtlas::GlyphAtlas(TTF_Font* font, int pixelSize, GlyphPages& pages)
+GlyphAtlas::GlyphAtlas(TTF_Font* font, int pixelSize, TexturePages& pages)
     : m_font(font), m_pixelSize(pixelSize), m_ascent(font ? TTF_FontAscent(font) : 0), m_pages(pages) {}
 
 const GlyphInfo& GlyphAtlas::Glyph(char32_t ch) {
@@ -224,7 +154,7 @@ void Font::ClearAll() {
   if (TTF_WasInit()) TTF_Quit();
 }
 
-GlyphPages& Font::SharedPages() {
+TexturePages& Font::SharedPages() {
   return Table().pages;
 }
 

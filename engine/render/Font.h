@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/TexturePages.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -27,55 +28,21 @@ struct GlyphInfo {
   Vector2 offset;  // top-left of the bitmap from the pen position on the baseline (pixels, y down)
 };
 
-// The pages every glyph is packed into (shelves, left to right). Page n is
-// FIRST_PAGE_SIZE << n pixels square, up to MAX_PAGE_SIZE; a page never changes size,
-// so texture coordinates stay valid as glyphs are added.
-class GlyphPages {
- public:
-  GlyphPages() = default;
-  ~GlyphPages();
-  GlyphPages(const GlyphPages&) = delete;
-  GlyphPages& operator=(const GlyphPages&) = delete;
-
-  static constexpr int FIRST_PAGE_SIZE = 256;
-  static constexpr int MAX_PAGE_SIZE = 1024;
-
-  // A free w x h box (false when the glyph is larger than the largest page).
-  bool Place(int w, int h, int& page, int& x, int& y);
-  int Count() const { return static_cast<int>(m_pages.size()); }
-  SDL_Surface* Page(int index) const { return m_pages[static_cast<std::size_t>(index)].surface; }
-  int Size(int index) const;
-  unsigned Version(int index) const { return m_pages[static_cast<std::size_t>(index)].version; }
-  // Marks a page as changed (a renderer uploads it again).
-  void Touch(int index);
-  // Drops every page (the glyphs that pointed into them must be gone).
-  void Clear();
-
- private:
-  struct PageData {
-    SDL_Surface* surface = nullptr;
-    unsigned version = 0;
-    int shelfY = 0, shelfH = 0, cursorX = 0;
-  };
-  bool Fits(PageData& p, int size, int w, int h, int& x, int& y);
-  std::vector<PageData> m_pages;
-};
-
 class GlyphAtlas {
  public:
-  GlyphAtlas(TTF_Font* font, int pixelSize, GlyphPages& pages);
+  GlyphAtlas(TTF_Font* font, int pixelSize, TexturePages& pages);
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
   int PixelSize() const { return m_pixelSize; }
   const GlyphInfo& Glyph(char32_t ch);
-  GlyphPages& Pages() const { return m_pages; }
+  TexturePages& Pages() const { return m_pages; }
 
  private:
   TTF_Font* m_font;
   int m_pixelSize;
   int m_ascent;
-  GlyphPages& m_pages;
+  TexturePages& m_pages;
   std::array<GlyphInfo, 128> m_ascii{};
   std::array<bool, 128> m_asciiReady{};
   std::unordered_map<char32_t, GlyphInfo> m_other;
@@ -90,7 +57,7 @@ class Font {
   static constexpr const char* DEFAULT_NAME = "Quicksand-Medium";
   static void ClearAll();
   // The pages shared by every font's glyphs.
-  static GlyphPages& SharedPages();
+  static TexturePages& SharedPages();
 
   ~Font();
   const std::string& Name() const { return m_name; }

@@ -80,8 +80,8 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureKey& key) {
     m_textures.emplace(key, Entry{tex, 0, m_frame});
     return tex;
   }
-  // Glyph page: created once, refreshed when glyphs were added to it.
-  auto* pages = static_cast<GlyphPages*>(const_cast<void*>(key.source));
+  // A page: created once, refreshed when glyphs or sprites were added to it.
+  auto* pages = static_cast<TexturePages*>(const_cast<void*>(key.source));
   if (key.variant >= pages->Count()) return nullptr;
   SDL_Surface* page = pages->Page(key.variant);
   const unsigned version = pages->Version(key.variant);
@@ -117,6 +117,8 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
     return static_cast<Uint8>(std::lround((f < 0.f ? 0.f : f > 1.f ? 1.f : f) * 255.f));
   };
   ++m_frame;
+  // Sprites packed while the list was built get their pixels before their pages are drawn.
+  Sprites::FillPages();
   if (m_target) {
     SDL_RenderFlush(m_renderer);
     SDL_FillRect(m_target, nullptr,
@@ -178,8 +180,8 @@ void SdlRenderer::DropUnused() {
 SDL_Surface* SdlRenderer::PixelsFor(const TextureKey& key) {
   if (key.kind == TextureKind::Sprite)
     return Sprites::Surface(*static_cast<const Sprite*>(key.source), key.variant, key.grey);
-  if (key.kind == TextureKind::GlyphPage) {
-    const auto* pages = static_cast<const GlyphPages*>(key.source);
+  if (key.kind == TextureKind::Page) {
+    const auto* pages = static_cast<const TexturePages*>(key.source);
     return key.variant < pages->Count() ? pages->Page(key.variant) : nullptr;
   }
   return nullptr;

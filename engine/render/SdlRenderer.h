@@ -1,7 +1,7 @@
 // SdlRenderer: draws a DrawList with an SDL_Renderer (the window's, or a software
 // renderer on a surface for screenshots). It owns the textures it makes from sprite
-// surfaces and glyph pages, keyed like the draw list refers to them; glyph pages are
-// uploaded again when their version changes. A sprite's pixels are dropped from the
+// surfaces and pages (glyphs, small sprites), keyed like the draw list refers to them;
+// pages are uploaded again when their version changes. A sprite's pixels are dropped from the
 // sprite cache once a window's renderer has them as a texture, and textures that no
 // frame has drawn for a while are destroyed. On a 32-bit ARGB surface, upright quads
 // are drawn straight from the sprite's or page's own pixels (SoftBlit); only the rest
@@ -40,7 +40,7 @@ class SdlRenderer {
  private:
   explicit SdlRenderer(SDL_Renderer* renderer);  // out of line: SDL_Vertex is incomplete here
   SDL_Texture* TextureFor(const TextureKey& key);
-  // The CPU pixels behind a key (sprite cache or glyph page); null when there are none.
+  // The CPU pixels behind a key (sprite cache or page); null when there are none.
   static SDL_Surface* PixelsFor(const TextureKey& key);
   void RenderDirect(const DrawList& list, const DrawCommand& cmd);
   void DropUnused();

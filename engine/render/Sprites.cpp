@@ -13,10 +13,12 @@
 #include <set>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/render/TexturePages.h"
 
 namespace Engine {
 namespace {
@@ -24,6 +26,8 @@ namespace {
 constexpr int kMinBucket = -16;  // 1/16 of the native size
 constexpr int kMaxBucket = 16;   // 16 times
 constexpr int kMaxTexture = 4096;
+// Pages of 256, 512 and three of 1024 pixels: about 13 MB at most.
+constexpr int kMaxSpritePages = 5;
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -57,7 +61,20 @@ std::size_t SurfaceBytes(const SDL_Surface* s) {
   return s ? static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h) : 0u;
 }
 
+// A raster packed but not yet drawn into its page.
+struct PendingPack {
+  const Sprite* sprite;
+  int bucket;
+  bool grey;
+  int page, x, y, w, h;  // the raster's box, inside its repeated edge
+};
+
 struct SpriteCacheState {
+  SpriteCacheState() { pages.SetPageLimit(kMaxSpritePages); }
+  TexturePages pages;
+  std::unordered_map<SurfaceKey, PackedSprite, SurfaceKeyHash> packed;
+  std::vector<PendingPack> pending;
+  unsigned generation = 1;
   std::map<std::string, Atlas, std::less<>> atlases;
   std::set<std::string, std::less<>> reported;
   std::unordered_map<SurfaceKey, CachedSurface, SurfaceKeyHash> surfaces;
@@ -246,6 +263,33 @@ void MakeGrey(SDL_Surface* s) {
   SDL_UnlockSurface(s);
 }
 
+// Copies src (ARGB or ABGR) into the page's w x h box at (x, y) as ARGB, with its
+// outermost pixels repeated `edge` times on every side.
+void CopyWithEdge(const SDL_Surface* src, SDL_Surface* page, int x, int y, int w, int h, int edge, bool grey) {
+  const bool swapped = src->format->format == SDL_PIXELFORMAT_ABGR8888;
+  const int sw = std::min(w, src->w), sh = std::min(h, src->h);
+  if (sw <= 0 || sh <= 0) return;
+  for (int ry = -edge; ry < h + edge; ++ry) {
+    const int sy = std::clamp(ry, 0, sh - 1);
+    const int py = y + ry;
+    if (py < 0 || py >= page->h) continue;
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(page->pixels) + py * page->pitch);
+    for (int rx = -edge; rx < w + edge; ++rx) {
+      const int px = x + rx;
+      if (px < 0 || px >= page->w) continue;
+      Uint32 p = in[std::clamp(rx, 0, sw - 1)];
+      if (swapped) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+      if (grey) {
+        const Uint32 r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        const Uint32 l = (r * 77 + g * 150 + b * 29) >> 8;
+        p = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
+      }
+      out[px] = p;
+    }
+  }
+}
+
 }  // namespace
 
 const Sprite* Sprites::Get(std::string_view atlasTag, std::string_view name) {
@@ -287,6 +331,12 @@ int Sprites::BucketFor(const Sprite& sprite, float pixelScale) {
   return bucket;
 }
 
+void Sprites::RasterSize(const Sprite& sprite, int bucket, int& width, int& height) {
+  const float scale = sprite.svg ? BucketScale(bucket) : 1.f;
+  width = std::max(1, static_cast<int>(std::lround(sprite.size.x * scale)));
+  height = std::max(1, static_cast<int>(std::lround(sprite.size.y * scale)));
+}
+
 SDL_Surface* Sprites::Surface(const Sprite& sprite, int bucket, bool grey) {
   SpriteCacheState& s = SpriteCache();
   SurfaceKey key{&sprite, bucket, grey};
@@ -302,9 +352,8 @@ SDL_Surface* Sprites::Surface(const Sprite& sprite, int bucket, bool grey) {
       if (surface) MakeGrey(surface);
     }
   } else if (sprite.svg) {
-    float scale = BucketScale(bucket);
-    int w = std::max(1, static_cast<int>(std::lround(sprite.size.x * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(sprite.size.y * scale)));
+    int w = 0, h = 0;
+    RasterSize(sprite, bucket, w, h);
     const std::string& text = s.svgText[&sprite];
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     surface = ToDrawable(IMG_LoadSizedSVG_RW(rw, w, h));
@@ -329,6 +378,53 @@ SDL_Surface* Sprites::Surface(const Sprite& sprite, int bucket, bool grey) {
   return surface;
 }
 
+PackedSprite Sprites::Packed(const Sprite& sprite, int bucket, bool grey) {
+  SpriteCacheState& s = SpriteCache();
+  const SurfaceKey key{&sprite, bucket, grey};
+  if (auto it = s.packed.find(key); it != s.packed.end()) return it->second;
+  PackedSprite out;
+  int w = 0, h = 0, page = 0, x = 0, y = 0;
+  RasterSize(sprite, bucket, w, h);
+  constexpr int e = PACKED_EDGE;
+  if (w <= PACKED_MAX && h <= PACKED_MAX && s.pages.Place(w + 2 * e, h + 2 * e, page, x, y)) {
+    const float size = static_cast<float>(s.pages.Size(page));
+    out.page = page;
+    out.uv = RectF(static_cast<float>(x + e) / size, static_cast<float>(y + e) / size, static_cast<float>(w) / size,
+                   static_cast<float>(h) / size);
+    s.pending.push_back(PendingPack{&sprite, bucket, grey, page, x + e, y + e, w, h});
+  }
+  s.packed.emplace(key, out);
+  return out;
+}
+
+void Sprites::FillPages() {
+  SpriteCacheState& s = SpriteCache();
+  if (s.pending.empty()) return;
+  for (const PendingPack& p : s.pending) {
+    // The grey box is made from the colour raster; a raster that was not cached before
+    // is dropped again, as the page holds it now.
+    const bool cached = s.surfaces.count(SurfaceKey{p.sprite, p.bucket, false}) > 0;
+    SDL_Surface* colour = Surface(*p.sprite, p.bucket, false);
+    SDL_Surface* page = s.pages.Page(p.page);
+    if (colour && page) {
+      SDL_LockSurface(colour);
+      CopyWithEdge(colour, page, p.x, p.y, p.w, p.h, PACKED_EDGE, p.grey);
+      SDL_UnlockSurface(colour);
+    }
+    if (!cached) Release(*p.sprite, p.bucket, false);
+    s.pages.Touch(p.page);
+  }
+  s.pending.clear();
+}
+
+TexturePages& Sprites::Pages() {
+  return SpriteCache().pages;
+}
+
+unsigned Sprites::PagesGeneration() {
+  return SpriteCache().generation;
+}
+
 void Sprites::Release(const Sprite& sprite, int bucket, bool grey) {
   SpriteCacheState& s = SpriteCache();
   auto it = s.surfaces.find(SurfaceKey{&sprite, bucket, grey});
@@ -347,6 +443,10 @@ void Sprites::SetCacheBudget(std::size_t bytes) {
 
 void Sprites::Clear() {
   SpriteCacheState& s = SpriteCache();
+  s.pending.clear();
+  s.packed.clear();
+  s.pages.Clear();
+  ++s.generation;
   s.surfaces.clear();
   s.bytes = 0;
   s.svgText.clear();

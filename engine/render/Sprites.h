@@ -11,6 +11,11 @@
 // has its own pixels. Rasterised surfaces (and their grey variants) are cached up to a
 // budget of bytes, the least recently used dropped first; a renderer that has made a
 // texture of one releases it.
+//
+// Small rasters (neither side above PACKED_MAX pixels) of every atlas are also packed
+// into shared pages, each with its edge pixels repeated PACKED_EDGE times around it so
+// filtering never reaches a neighbour: a board's cells alternate between sprites (of
+// two atlases on a triangle board), and on one page they join one draw command.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -22,6 +27,8 @@ struct SDL_Surface;
 
 namespace Engine {
 
+class TexturePages;
+
 struct Sprite {
   std::string atlas;
   std::string name;
@@ -30,6 +37,12 @@ struct Sprite {
   Vector2 size;                            // native size in pixels
   float border[4] = {0.f, 0.f, 0.f, 0.f};  // left, right, top, bottom
   bool HasBorder() const { return border[0] > 0.f || border[1] > 0.f || border[2] > 0.f || border[3] > 0.f; }
+};
+
+// Where a sprite's raster for one bucket sits among the shared pages.
+struct PackedSprite {
+  int page = -1;  // -1: not packed; drawn from a texture of its own
+  RectF uv;       // its box in the page, 0..1 (x = left, y = top, v running down)
 };
 
 class Sprites {
@@ -52,6 +65,20 @@ class Sprites {
   static std::size_t CachedBytes();
   // The most bytes of pixels the cache keeps (48 MB unless set).
   static void SetCacheBudget(std::size_t bytes);
+
+  static constexpr int PACKED_MAX = 256;
+  static constexpr int PACKED_EDGE = 2;
+  // The raster's place in the shared pages, given on first ask (its pixels are put in
+  // by FillPages); page -1 when it is too large or the pages are full.
+  static PackedSprite Packed(const Sprite& sprite, int bucket, bool grey);
+  // Rasterises into the pages what was packed since the last call; renderers call it
+  // before drawing a list.
+  static void FillPages();
+  static TexturePages& Pages();
+  // Changes whenever the pages are dropped, so places asked for before are stale.
+  static unsigned PagesGeneration();
+  // The pixel size of a sprite's raster for a bucket.
+  static void RasterSize(const Sprite& sprite, int bucket, int& width, int& height);
 
   // Drops every atlas and surface (tests that change content, shutdown).
   static void Clear();

@@ -24,8 +24,8 @@ struct PlacedBox {
   int page, x, y, w, h;
 };
 
-TEST(GlyphPages, PackWithoutOverlapIntoPagesThatGrow) {
-  GlyphPages pages;
+TEST(TexturePages, PackWithoutOverlapIntoPagesThatGrow) {
+  TexturePages pages;
   std::vector<PlacedBox> boxes;
   // Glyph-like boxes of many sizes, then one larger than the first page.
   for (int i = 0; i < 400; ++i) {
@@ -37,11 +37,11 @@ TEST(GlyphPages, PackWithoutOverlapIntoPagesThatGrow) {
   ASSERT_TRUE(pages.Place(big.w, big.h, big.page, big.x, big.y));
   boxes.push_back(big);
   PlacedBox tooBig{};
-  EXPECT_FALSE(pages.Place(GlyphPages::MAX_PAGE_SIZE + 1, 4, tooBig.page, tooBig.x, tooBig.y));
+  EXPECT_FALSE(pages.Place(TexturePages::MAX_PAGE_SIZE + 1, 4, tooBig.page, tooBig.x, tooBig.y));
 
-  EXPECT_EQ(pages.Size(0), GlyphPages::FIRST_PAGE_SIZE);
+  EXPECT_EQ(pages.Size(0), TexturePages::FIRST_PAGE_SIZE);
   for (int p = 0; p < pages.Count(); ++p) {
-    EXPECT_LE(pages.Size(p), GlyphPages::MAX_PAGE_SIZE);
+    EXPECT_LE(pages.Size(p), TexturePages::MAX_PAGE_SIZE);
     if (p > 0) {
       EXPECT_GE(pages.Size(p), pages.Size(p - 1));
     }
