@@ -71,8 +71,11 @@ void Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, co
     scale = ctx.camera->PixelsPerUnit();
     half = Vector2(Screen::Width() * 0.5f, Screen::Height() * 0.5f);
   }
+  // Each vertex is made in registers and stored whole: writing the colour into the
+  // list and copying it back from there stalled on every corner.
+  DrawVertex shade;
+  ToBytes(color, shade);
   DrawVertex* v = ctx.list->AppendQuad(texture);
-  ToBytes(color, v[0]);
   const Vector2 corners[4] = {{local.XMin(), local.YMin()},
                               {local.XMin(), local.YMax()},
                               {local.XMax(), local.YMax()},
@@ -83,11 +86,12 @@ void Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, co
   for (int i = 0; i < 4; ++i) {
     const Vector2 world = m.MultiplyPoint(corners[i]);
     const Vector2 p = ctx.camera ? (world - origin) * scale + half : world;
-    if (i > 0) v[i] = v[0];
-    v[i].x = p.x;
-    v[i].y = ctx.screenHeight - p.y;
-    v[i].u = uvs[i].x;
-    v[i].v = uvs[i].y;
+    DrawVertex out = shade;
+    out.x = p.x;
+    out.y = ctx.screenHeight - p.y;
+    out.u = uvs[i].x;
+    out.v = uvs[i].y;
+    v[i] = out;
   }
 }
 

@@ -1,10 +1,12 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void DrawList::Clear() {
-  m_vertices.clear();
-  m_indices.clear();
+  m_vertexCount = 0;
+  m_indexCount = 0;
   m_commands.clear();
   m_clipped = false;
   m_clip = RectF();
@@ -20,19 +22,22 @@ DrawCommand& DrawList::NewCommand(const TextureKey& texture) {
   cmd.texture = texture;
   cmd.clipped = m_clipped;
   cmd.clip = m_clip;
-  cmd.firstIndex = static_cast<int>(m_indices.size());
+  cmd.firstIndex = static_cast<int>(m_indexCount);
   m_commands.push_back(cmd);
   return m_commands.back();
 }
 
+void DrawList::Grow(std::size_t vertices, std::size_t indices) {
+  auto grown = [](std::size_t size, std::size_t needed) { return std::max({needed, size * 2, std::size_t{256}}); };
+  if (m_vertexCount + vertices > m_vertices.size()) m_vertices.resize(grown(m_vertices.size(), m_vertexCount + vertices));
+  if (m_indexCount + indices > m_indices.size()) m_indices.resize(grown(m_indices.size(), m_indexCount + indices));
+}
+
 DrawVertex* DrawList::AppendQuad(const TextureKey& texture) {
   DrawCommand& cmd = CommandFor(texture);
-  const std::size_t base = m_vertices.size();
-  const std::size_t firstIndex = m_indices.size();
-  m_vertices.resize(base + 4);
-  m_indices.resize(firstIndex + 6);
-  const int b = static_cast<int>(base);
-  int* idx = m_indices.data() + firstIndex;
+  Reserve(4, 6);
+  const int b = static_cast<int>(m_vertexCount);
+  int* idx = m_indices.data() + m_indexCount;
   idx[0] = b;
   idx[1] = b + 1;
   idx[2] = b + 2;
@@ -40,7 +45,10 @@ DrawVertex* DrawList::AppendQuad(const TextureKey& texture) {
   idx[4] = b + 2;
   idx[5] = b + 3;
   cmd.indexCount += 6;
-  return m_vertices.data() + base;
+  DrawVertex* v = m_vertices.data() + m_vertexCount;
+  m_vertexCount += 4;
+  m_indexCount += 6;
+  return v;
 }
 
 void DrawList::AddQuad(const TextureKey& texture, const DrawVertex corners[4]) {
@@ -52,9 +60,13 @@ void DrawList::AddMesh(const TextureKey& texture, const DrawVertex* vertices, in
                        const int* indices, int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0) return;
   DrawCommand& cmd = CommandFor(texture);
-  int base = static_cast<int>(m_vertices.size());
-  m_vertices.insert(m_vertices.end(), vertices, vertices + vertexCount);
-  for (int i = 0; i < indexCount; ++i) m_indices.push_back(base + indices[i]);
+  Reserve(static_cast<std::size_t>(vertexCount), static_cast<std::size_t>(indexCount));
+  const int base = static_cast<int>(m_vertexCount);
+  std::copy(vertices, vertices + vertexCount, m_vertices.data() + m_vertexCount);
+  int* out = m_indices.data() + m_indexCount;
+  for (int i = 0; i < indexCount; ++i) out[i] = base + indices[i];
+  m_vertexCount += static_cast<std::size_t>(vertexCount);
+  m_indexCount += static_cast<std::size_t>(indexCount);
   cmd.indexCount += indexCount;
 }
 

@@ -1,11 +1,13 @@
 // DrawList: the geometry of one frame, ready for the renderer: triangles in screen
 // pixels (top-left origin, as SDL draws), grouped into commands by texture and clip
-// rectangle. The UI system rebuilds it every frame into the same vectors, so a frame
-// allocates nothing once they have grown to the screen's size. The list refers to
+// rectangle. The UI system rebuilds it every frame into the same storage, which never
+// shrinks (and is not filled with defaults again), so a frame allocates nothing and
+// writes each vertex once once it has grown to the screen's size. The list refers to
 // textures by key (sprite + size bucket, or a page of packed glyphs or sprites); the renderer turns keys into
 // its own textures, so one list can be drawn by any renderer, or by none (tests).
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -51,10 +53,10 @@ class DrawList {
   void AddMesh(const TextureKey& texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                int indexCount);
 
-  const std::vector<DrawVertex>& Vertices() const { return m_vertices; }
-  const std::vector<int>& Indices() const { return m_indices; }
+  std::span<const DrawVertex> Vertices() const { return {m_vertices.data(), m_vertexCount}; }
+  std::span<const int> Indices() const { return {m_indices.data(), m_indexCount}; }
   const std::vector<DrawCommand>& Commands() const { return m_commands; }
-  int QuadCount() const { return static_cast<int>(m_indices.size()) / 6; }
+  int QuadCount() const { return static_cast<int>(m_indexCount) / 6; }
 
  private:
   DrawCommand& CommandFor(const TextureKey& texture) {
@@ -66,10 +68,18 @@ class DrawList {
     }
     return NewCommand(texture);
   }
+  // Room for n more vertices and indices (grows the storage, keeping what is there).
+  void Reserve(std::size_t vertices, std::size_t indices) {
+    if (m_vertexCount + vertices > m_vertices.size() || m_indexCount + indices > m_indices.size())
+      Grow(vertices, indices);
+  }
+  void Grow(std::size_t vertices, std::size_t indices);
   DrawCommand& NewCommand(const TextureKey& texture);
 
-  std::vector<DrawVertex> m_vertices;
+  std::vector<DrawVertex> m_vertices;  // storage; the list is the first m_vertexCount
   std::vector<int> m_indices;
+  std::size_t m_vertexCount = 0;
+  std::size_t m_indexCount = 0;
   std::vector<DrawCommand> m_commands;
   bool m_clipped = false;
   RectF m_clip;
