@@ -1,6 +1,9 @@
 #include "engine/gui/Graphic.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -16,19 +19,24 @@ Vector2 DrawContext::ToPixels(Vector2 world) const {
   return {s.x, screenHeight - s.y};
 }
 
+void DrawContext::SetCamera(const Camera* layerCamera) {
+  camera = layerCamera;
+  pixelsPerWorldUnit = camera ? camera->PixelsPerUnit() : 1.f;
+  cameraOrigin = camera ? camera->position : Vector2();
+  screenHalf = camera ? Vector2(Screen::Width() * 0.5f, Screen::Height() * 0.5f) : Vector2();
+}
+
 float DrawContext::PixelScale(const RectTransform& rect) const {
   const Matrix2D& m = rect.WorldMatrix();
-  float sx = std::sqrt(m.a * m.a + m.b * m.b);
-  float sy = std::sqrt(m.c * m.c + m.d * m.d);
-  return std::max(sx, sy) * pixelsPerWorldUnit;
+  return std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d)) * pixelsPerWorldUnit;
 }
 
 void ToBytes(const Color& c, DrawVertex& v) {
-  auto byte = [](float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); };
-  v.r = byte(c.r);
-  v.g = byte(c.g);
-  v.b = byte(c.b);
-  v.a = byte(c.a);
+  auto byte = [](float f) { return static_cast<std::uint32_t>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); };
+  // One store of all four bytes: read back whole, four byte stores stall the load.
+  static_assert(std::endian::native == std::endian::little, "r is the lowest byte");
+  const std::uint32_t rgba = byte(c.r) | (byte(c.g) << 8) | (byte(c.b) << 16) | (byte(c.a) << 24);
+  std::memcpy(&v.r, &rgba, sizeof rgba);
 }
 
 bool Graphic::Raycast(Vector2 local) const {
@@ -62,15 +70,10 @@ Color Graphic::VertexColor(const DrawContext& ctx) const {
 void Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, const Color& color,
                        const TextureKey& texture) const {
   const Matrix2D& m = Rect().WorldMatrix();
-  // The camera's mapping, worked out once for the four corners; the arithmetic per
-  // corner is the same as ToPixels, so the pixels are too.
-  Vector2 origin, half;
-  float scale = 1.f;
-  if (ctx.camera) {
-    origin = ctx.camera->position;
-    scale = ctx.camera->PixelsPerUnit();
-    half = Vector2(Screen::Width() * 0.5f, Screen::Height() * 0.5f);
-  }
+  // The camera's mapping as ToPixels does it, so the pixels are the same.
+  const bool mapped = ctx.camera != nullptr;
+  const Vector2 origin = ctx.cameraOrigin, half = ctx.screenHalf;
+  const float scale = ctx.pixelsPerWorldUnit;
   // Each vertex is made in registers and stored whole: writing the colour into the
   // list and copying it back from there stalled on every corner.
   DrawVertex shade;
@@ -85,7 +88,7 @@ void Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, co
       {uv.XMin(), uv.YMax()}, {uv.XMin(), uv.YMin()}, {uv.XMax(), uv.YMin()}, {uv.XMax(), uv.YMax()}};
   for (int i = 0; i < 4; ++i) {
     const Vector2 world = m.MultiplyPoint(corners[i]);
-    const Vector2 p = ctx.camera ? (world - origin) * scale + half : world;
+    const Vector2 p = mapped ? (world - origin) * scale + half : world;
     DrawVertex out = shade;
     out.x = p.x;
     out.y = ctx.screenHeight - p.y;

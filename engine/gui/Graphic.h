@@ -23,6 +23,12 @@ struct DrawContext {
   float screenHeight = 0.f;
   float alpha = 1.f;               // product of the canvas groups above
   float pixelsPerWorldUnit = 1.f;  // 1, or the camera's pixels per unit
+  // The camera's mapping, worked out once per layer by SetCamera.
+  Vector2 cameraOrigin;
+  Vector2 screenHalf;
+
+  // Sets the camera (null: none) and what drawing needs of it.
+  void SetCamera(const Camera* layerCamera);
 
   // World point to draw-list pixels (top-left origin).
   Vector2 ToPixels(Vector2 world) const;

@@ -96,11 +96,6 @@ void RectTransform::Recompute() const {
   m_dirty = false;
 }
 
-const RectF& RectTransform::GetRect() const {
-  if (m_dirty) Recompute();
-  return m_rect;
-}
-
 Vector2 RectTransform::LocalPosition() const {
   if (m_dirty) Recompute();
   return m_localPosition;
@@ -109,11 +104,6 @@ Vector2 RectTransform::LocalPosition() const {
 const Matrix2D& RectTransform::LocalMatrix() const {
   if (m_dirty) Recompute();
   return m_local;
-}
-
-const Matrix2D& RectTransform::WorldMatrix() const {
-  if (m_dirty) Recompute();
-  return m_world;
 }
 
 bool RectTransform::TryWorldToLocal(Matrix2D& out) const {

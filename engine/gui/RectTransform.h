@@ -75,11 +75,17 @@ class RectTransform {
   Vector2 Size() const { return GetRect().Size(); }
 
   // The rectangle in local space (the pivot is the origin).
-  const RectF& GetRect() const;
+  const RectF& GetRect() const {
+    if (m_dirty) Recompute();
+    return m_rect;
+  }
   // Position of the pivot in the parent's local space.
   Vector2 LocalPosition() const;
   const Matrix2D& LocalMatrix() const;
-  const Matrix2D& WorldMatrix() const;
+  const Matrix2D& WorldMatrix() const {
+    if (m_dirty) Recompute();
+    return m_world;
+  }
   // The world matrix's inverse; false when a scale of zero flattens the rectangle.
   bool TryWorldToLocal(Matrix2D& out) const;
 

@@ -132,6 +132,24 @@ bool StartsOwnLayer(const SceneObject* o, const SceneObject* layerRoot) {
   return c && c->Enabled() && c->OverrideSorting();
 }
 
+void PrefetchNode(const SceneObject* o) {
+  const char* object = reinterpret_cast<const char*>(o);
+  const char* rect = reinterpret_cast<const char*>(&o->Rect());
+  __builtin_prefetch(object);
+  __builtin_prefetch(rect);
+  __builtin_prefetch(rect + 64);
+  __builtin_prefetch(rect + 128);
+  __builtin_prefetch(rect + 192);
+}
+
+// Its graphic, once its node has arrived.
+void PrefetchGraphic(const SceneObject* o) {
+  if (const Graphic* g = o->Rect().GraphicComponent()) {
+    __builtin_prefetch(g);
+    __builtin_prefetch(reinterpret_cast<const char*>(g) + 64);
+  }
+}
+
 struct DrawWalk {
   DrawContext ctx;
   const SceneObject* layerRoot;
@@ -159,7 +177,16 @@ struct DrawWalk {
       clipped = true;
       ctx.list->SetClip(true, clip);
     }
-    for (std::size_t i = 0; i < o->Children().size(); ++i) Visit(o->Children()[i]);
+    // The walk waits on memory more than it computes: the next siblings' nodes and
+    // graphics are fetched while this one's subtree is drawn.
+    const std::vector<SceneObject*>& children = o->Children();
+    const std::size_t count = children.size();
+    if (count > 0) PrefetchNode(children[0]);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + 2 < count) PrefetchNode(children[i + 2]);
+      if (i + 1 < count) PrefetchGraphic(children[i + 1]);
+      Visit(children[i]);
+    }
     if (masking) {
       clipped = savedClipped;
       clip = savedClip;
@@ -344,8 +371,7 @@ DrawList& UiSystem::BuildDrawList() {
   for (Canvas* layer : s.layers) {
     DrawWalk walk;
     walk.ctx.list = &s.drawList;
-    walk.ctx.camera = LayerCamera(layer);
-    walk.ctx.pixelsPerWorldUnit = walk.ctx.camera ? walk.ctx.camera->PixelsPerUnit() : 1.f;
+    walk.ctx.SetCamera(LayerCamera(layer));
     walk.ctx.screenHeight = static_cast<float>(Screen::Height());
     walk.layerRoot = layer->Owner();
     bool blocked = false, miss = false;
@@ -373,7 +399,7 @@ bool UiSystem::Raycast(Vector2 screen, RaycastResult& out) {
     walk.canvas = layer;
     walk.best = &out;
     DrawContext ctx;
-    ctx.camera = walk.camera;
+    ctx.SetCamera(walk.camera);
     ctx.screenHeight = static_cast<float>(Screen::Height());
     float alpha = 1.f;
     bool clipped = false, blocked = false, miss = false;
