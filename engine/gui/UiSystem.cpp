@@ -12,6 +12,7 @@
 #include "engine/gui/Canvas.h"
 #include "engine/gui/CanvasGroup.h"
 #include "engine/gui/Graphic.h"
+#include "engine/gui/Image.h"
 #include "engine/gui/Layout.h"
 #include "engine/gui/Mask.h"
 #include "engine/gui/Screen.h"
@@ -132,21 +133,23 @@ bool StartsOwnLayer(const SceneObject* o, const SceneObject* layerRoot) {
   return c && c->Enabled() && c->OverrideSorting();
 }
 
+// How far ahead of the walk siblings are fetched: most are leaves (a board cell's
+// pictures) that take less time to draw than memory takes to answer.
+constexpr std::size_t kNodesAhead = 2;
+constexpr std::size_t kGraphicsAhead = 1;
+
+// A node's object with its rectangle, and its graphic once the node has arrived: the
+// lines the draw walk reads of them.
 void PrefetchNode(const SceneObject* o) {
   const char* object = reinterpret_cast<const char*>(o);
-  const char* rect = reinterpret_cast<const char*>(&o->Rect());
-  __builtin_prefetch(object);
-  __builtin_prefetch(rect);
-  __builtin_prefetch(rect + 64);
-  __builtin_prefetch(rect + 128);
-  __builtin_prefetch(rect + 192);
+  for (std::size_t at = 0; at < sizeof(SceneObject); at += 64) __builtin_prefetch(object + at);
 }
 
-// Its graphic, once its node has arrived.
 void PrefetchGraphic(const SceneObject* o) {
   if (const Graphic* g = o->Rect().GraphicComponent()) {
-    __builtin_prefetch(g);
-    __builtin_prefetch(reinterpret_cast<const char*>(g) + 64);
+    const char* graphic = reinterpret_cast<const char*>(g);
+    // Images are the graphics most drawn; a larger graphic's tail is not fetched.
+    for (std::size_t at = 0; at < sizeof(Image); at += 64) __builtin_prefetch(graphic + at);
   }
 }
 
@@ -181,10 +184,11 @@ struct DrawWalk {
     // graphics are fetched while this one's subtree is drawn.
     const std::vector<SceneObject*>& children = o->Children();
     const std::size_t count = children.size();
-    if (count > 0) PrefetchNode(children[0]);
+    for (std::size_t i = 0; i < count && i < kNodesAhead; ++i) PrefetchNode(children[i]);
+    for (std::size_t i = 0; i < count && i < kGraphicsAhead; ++i) PrefetchGraphic(children[i]);
     for (std::size_t i = 0; i < count; ++i) {
-      if (i + 2 < count) PrefetchNode(children[i + 2]);
-      if (i + 1 < count) PrefetchGraphic(children[i + 1]);
+      if (i + kNodesAhead < count) PrefetchNode(children[i + kNodesAhead]);
+      if (i + kGraphicsAhead < count) PrefetchGraphic(children[i + kGraphicsAhead]);
       Visit(children[i]);
     }
     if (masking) {
@@ -225,7 +229,13 @@ struct RayWalk {
       best->camera = camera;
       found = true;
     }
-    for (std::size_t i = 0; i < o->Children().size(); ++i) Visit(o->Children()[i]);
+    const std::vector<SceneObject*>& children = o->Children();
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < count && i < kNodesAhead; ++i) PrefetchNode(children[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + kNodesAhead < count) PrefetchNode(children[i + kNodesAhead]);
+      Visit(children[i]);
+    }
   }
 };
 
