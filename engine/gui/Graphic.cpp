@@ -6,6 +6,7 @@
 #include <cstring>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/gui/Camera.h"
 #include "engine/gui/JsonFields.h"
@@ -19,11 +20,32 @@ Vector2 DrawContext::ToPixels(Vector2 world) const {
   return {s.x, screenHeight - s.y};
 }
 
-void DrawContext::SetCamera(const Camera* layerCamera) {
+void DrawContext::SetCamera(const Camera* layerCamera, float screenPixelsHigh) {
   camera = layerCamera;
+  screenHeight = screenPixelsHigh;
   pixelsPerWorldUnit = camera ? camera->PixelsPerUnit() : 1.f;
   cameraOrigin = camera ? camera->position : Vector2();
   screenHalf = camera ? Vector2(Screen::Width() * 0.5f, Screen::Height() * 0.5f) : Vector2();
+  // The few mappings seen lately, each with its number; a new one gets a new number.
+  struct Seen {
+    bool mapped;
+    Vector2 origin, half;
+    float scale, height;
+    unsigned number;
+  };
+  static std::vector<Seen> seen;
+  static unsigned next = 0;
+  const bool mapped = camera != nullptr;
+  for (const Seen& s : seen) {
+    if (s.mapped == mapped && s.origin == cameraOrigin && s.half == screenHalf && s.scale == pixelsPerWorldUnit &&
+        s.height == screenHeight) {
+      mapping = s.number;
+      return;
+    }
+  }
+  if (seen.size() >= 16) seen.clear();  // a moving camera: older mappings are gone
+  mapping = ++next;
+  seen.push_back(Seen{mapped, cameraOrigin, screenHalf, pixelsPerWorldUnit, screenHeight, mapping});
 }
 
 float DrawContext::PixelScale(const RectTransform& rect) const {
@@ -67,7 +89,7 @@ Color Graphic::VertexColor(const DrawContext& ctx) const {
   return c;
 }
 
-void Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, const Color& color,
+DrawVertex* Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, const Color& color,
                        const TextureKey& texture) const {
   const Matrix2D& m = Rect().WorldMatrix();
   // The camera's mapping as ToPixels does it, so the pixels are the same.
@@ -96,6 +118,7 @@ void Graphic::EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, co
     out.v = uvs[i].y;
     v[i] = out;
   }
+  return v;
 }
 
 }  // namespace Engine

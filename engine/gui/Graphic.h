@@ -23,12 +23,14 @@ struct DrawContext {
   float screenHeight = 0.f;
   float alpha = 1.f;               // product of the canvas groups above
   float pixelsPerWorldUnit = 1.f;  // 1, or the camera's pixels per unit
-  // The camera's mapping, worked out once per layer by SetCamera.
+  // The camera's mapping, worked out once per layer by SetCamera, and a number that is
+  // the same for the same mapping (0: none set), so graphics can tell it has not changed.
   Vector2 cameraOrigin;
   Vector2 screenHalf;
+  unsigned mapping = 0;
 
-  // Sets the camera (null: none) and what drawing needs of it.
-  void SetCamera(const Camera* layerCamera);
+  // Sets the camera (null: none), the screen's height and what drawing needs of them.
+  void SetCamera(const Camera* layerCamera, float screenPixelsHigh);
 
   // World point to draw-list pixels (top-left origin).
   Vector2 ToPixels(Vector2 world) const;
@@ -64,8 +66,9 @@ class Graphic : public Component {
   // The colour a vertex gets: colour x tint x group alpha, greyed when grey.
   Color VertexColor(const DrawContext& ctx) const;
   // A quad of the local rectangle `local` with texture coordinates `uv` (0..1, v down).
-  void EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, const Color& color,
-                const TextureKey& texture) const;
+  // Returns its four vertices in the list (valid until the list grows again).
+  DrawVertex* EmitQuad(DrawContext& ctx, const RectF& local, const RectF& uv, const Color& color,
+                       const TextureKey& texture) const;
 
  private:
   Color m_color = Color::White();

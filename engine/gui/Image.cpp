@@ -1,6 +1,7 @@
 #include "engine/gui/Image.h"
 
 #include <algorithm>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/gui/JsonFields.h"
@@ -55,11 +56,22 @@ float Image::PreferredHeight() {
 
 void Image::Draw(DrawContext& ctx) {
   if (m_missing) return;
-  RectF r = Rect().GetRect();
+  RectTransform& rt = Rect();
+  const unsigned rectVersion = rt.Version();
+  RectF r = rt.GetRect();
   if (r.width <= 0.f || r.height <= 0.f) return;
   Color color = VertexColor(ctx);
   if (color.a <= 0.f) return;
-  float pixelScale = ctx.PixelScale(Rect());
+  DrawVertex shade;
+  ToBytes(color, shade);
+  std::uint32_t rgba = 0;
+  std::memcpy(&rgba, &shade.r, sizeof rgba);
+  if (MemoMatches(ctx, rectVersion, rgba)) {
+    DrawVertex* v = ctx.list->AppendQuad(m_memo.texture);
+    for (int i = 0; i < 4; ++i) v[i] = m_memo.corners[i];
+    return;
+  }
+  float pixelScale = ctx.PixelScale(rt);
   if (!m_sprite) {
     if (type == ImageType::Filled) {
       float w = r.width * m_fillAmount;
@@ -67,7 +79,7 @@ void Image::Draw(DrawContext& ctx) {
                                          : RectF(r.XMax() - w, r.y, w, r.height);
       if (w <= 0.f) return;
     }
-    EmitQuad(ctx, r, RectF(0, 0, 1, 1), color, TextureKey{});
+    Remember(EmitQuad(ctx, r, RectF(0, 0, 1, 1), color, TextureKey{}), TextureKey{});
     return;
   }
   if (type == ImageType::Sliced && m_sprite->HasBorder()) {
@@ -110,7 +122,36 @@ void Image::Draw(DrawContext& ctx) {
   float spriteScale = std::max(r.width / m_sprite->size.x, r.height / m_sprite->size.y) * pixelScale;
   RectF box;
   const TextureKey key = SpriteTexture(CachedBucket(spriteScale), box);
-  EmitQuad(ctx, r, InBox(uv, box), color, key);
+  Remember(EmitQuad(ctx, r, InBox(uv, box), color, key), key);
+}
+
+bool Image::MemoMatches(const DrawContext& ctx, unsigned rectVersion, std::uint32_t rgba) {
+  const unsigned generation = Sprites::PagesGeneration();
+  QuadMemo& m = m_memo;
+  const bool same = m.valid && m.rectVersion == rectVersion && ctx.mapping != 0 && m.mapping == ctx.mapping &&
+                    m.rgba == rgba && m.sprite == m_sprite && m.type == type && m.fillOrigin == fillOrigin &&
+                    m.fillAmount == m_fillAmount && m.preserveAspect == preserveAspect && m.grey == IsGrey() &&
+                    m.pagesGeneration == generation;
+  if (same) return true;
+  // What this frame's quad, if it is a single one, will be remembered against.
+  m.valid = false;
+  m.rectVersion = rectVersion;
+  m.mapping = ctx.mapping;
+  m.rgba = rgba;
+  m.sprite = m_sprite;
+  m.type = type;
+  m.fillOrigin = fillOrigin;
+  m.fillAmount = m_fillAmount;
+  m.preserveAspect = preserveAspect;
+  m.grey = IsGrey();
+  m.pagesGeneration = generation;
+  return false;
+}
+
+void Image::Remember(const DrawVertex* corners, const TextureKey& texture) {
+  m_memo.texture = texture;
+  for (int i = 0; i < 4; ++i) m_memo.corners[i] = corners[i];
+  m_memo.valid = m_memo.mapping != 0;
 }
 
 int Image::CachedBucket(float spriteScale) {

@@ -5,6 +5,7 @@
 // A sprite named in the template but missing from its atlas draws nothing (the
 // atlas logs it once). Its preferred size is the sprite's native size.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,27 @@ class Image : public Graphic, public ILayoutElement {
   unsigned m_packedGeneration = 0;
   int m_packedPage = -1;
   RectF m_packedBox;
+  // The last frame's quad of a single-quad image and what it was made from: a still
+  // picture copies it instead of working it out again (most of a board, every frame).
+  struct QuadMemo {
+    bool valid = false;
+    unsigned rectVersion = 0;
+    unsigned mapping = 0;
+    unsigned pagesGeneration = 0;
+    std::uint32_t rgba = 0;
+    const Sprite* sprite = nullptr;
+    ImageType type = ImageType::Simple;
+    FillOrigin fillOrigin = FillOrigin::Left;
+    float fillAmount = 0.f;
+    bool preserveAspect = false;
+    bool grey = false;
+    TextureKey texture;
+    DrawVertex corners[4];
+  };
+  // Whether the memo holds this frame's quad; sets what it is checked against.
+  bool MemoMatches(const DrawContext& ctx, unsigned rectVersion, std::uint32_t rgba);
+  void Remember(const DrawVertex* corners, const TextureKey& texture);
+  QuadMemo m_memo;
 };
 
 }  // namespace Engine

@@ -93,6 +93,7 @@ void RectTransform::Recompute() const {
   m_localPosition = aMin + Vector2::Scale(span, m_pivot) + m_anchoredPosition;
   m_local = Matrix2D::TRS(m_localPosition, m_rotationZ, m_localScale.XY());
   m_world = parentWorld ? *parentWorld * m_local : m_local;
+  ++m_version;
   m_dirty = false;
 }
 

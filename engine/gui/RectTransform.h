@@ -116,6 +116,12 @@ class RectTransform {
   // change of values or parent; nothing else needs to).
   void MarkDirty();
   bool IsDirty() const { return m_dirty; }
+  // Increases whenever the rectangle or the world matrix is worked out again (after
+  // any change to this node or above it); graphics that keep their last quads compare it.
+  unsigned Version() const {
+    if (m_dirty) Recompute();
+    return m_version;
+  }
   // Increases whenever the rectangle's size is recomputed to a different value;
   // graphics compare it to know when to rebuild their geometry.
   unsigned SizeVersion() const {
@@ -147,6 +153,7 @@ class RectTransform {
 
   mutable bool m_dirty = true;
   mutable unsigned m_sizeVersion = 0;
+  mutable unsigned m_version = 0;
   mutable RectF m_rect;
   mutable Vector2 m_localPosition;
   mutable Matrix2D m_local;

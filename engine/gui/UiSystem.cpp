@@ -381,8 +381,7 @@ DrawList& UiSystem::BuildDrawList() {
   for (Canvas* layer : s.layers) {
     DrawWalk walk;
     walk.ctx.list = &s.drawList;
-    walk.ctx.SetCamera(LayerCamera(layer));
-    walk.ctx.screenHeight = static_cast<float>(Screen::Height());
+    walk.ctx.SetCamera(LayerCamera(layer), static_cast<float>(Screen::Height()));
     walk.layerRoot = layer->Owner();
     bool blocked = false, miss = false;
     AncestorState(layer->Owner(), walk.ctx.alpha, walk.clipped, walk.clip, walk.ctx, blocked, miss,
@@ -409,8 +408,7 @@ bool UiSystem::Raycast(Vector2 screen, RaycastResult& out) {
     walk.canvas = layer;
     walk.best = &out;
     DrawContext ctx;
-    ctx.SetCamera(walk.camera);
-    ctx.screenHeight = static_cast<float>(Screen::Height());
+    ctx.SetCamera(walk.camera, static_cast<float>(Screen::Height()));
     float alpha = 1.f;
     bool clipped = false, blocked = false, miss = false;
     RectF clip;
