@@ -11,8 +11,8 @@
 //    the smallest board to the largest.
 //  - BM_DragFrame: one frame while a shape is dragged over a full shipped board (the
 //    pointer moves every frame, so the shape follows, the drop cell is searched and the
-//    preview moves or hides): time, quads drawn and heap allocations per frame (operator
-//    new and malloc), none in steady state.
+//    preview moves or hides): time, quads and draw commands in the list, and heap
+//    allocations per frame (operator new and malloc), none in steady state.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
