@@ -33,26 +33,29 @@ int TexturePages::Size(int index) const {
 }
 
 bool TexturePages::Fits(PageData& p, int size, int w, int h, int& x, int& y) {
-  if (p.cursorX + w > size) {  // next shelf
-    p.shelfY += p.shelfH + 1;
-    p.shelfH = 0;
-    p.cursorX = 0;
+  int shelfY = p.shelfY, shelfH = p.shelfH, cursorX = p.cursorX;
+  if (cursorX + w > size) {  // next shelf
+    shelfY += shelfH + 1;
+    shelfH = 0;
+    cursorX = 0;
   }
-  if (p.shelfY + h > size) return false;
-  x = p.cursorX;
-  y = p.shelfY;
-  p.cursorX += w + 1;
-  p.shelfH = std::max(p.shelfH, h);
+  // A box that does not fit leaves the page as it was, for smaller ones later.
+  if (shelfY + h > size) return false;
+  x = cursorX;
+  y = shelfY;
+  p.shelfY = shelfY;
+  p.cursorX = cursorX + w + 1;
+  p.shelfH = std::max(shelfH, h);
   return true;
 }
 
 bool TexturePages::Place(int w, int h, int& page, int& x, int& y) {
   if (w > MAX_PAGE_SIZE || h > MAX_PAGE_SIZE || w <= 0 || h <= 0) return false;
-  // Only the newest page takes glyphs: the older ones are full, or the glyph was too big.
-  if (!m_pages.empty()) {
-    const int last = Count() - 1;
-    if (Fits(m_pages.back(), Size(last), w, h, x, y)) {
-      page = last;
+  // The first page with room: a box too large for the end of one page may leave room
+  // there for smaller ones.
+  for (int i = 0; i < Count(); ++i) {
+    if (Fits(m_pages[static_cast<std::size_t>(i)], Size(i), w, h, x, y)) {
+      page = i;
       return true;
     }
   }

@@ -62,6 +62,23 @@ TEST(TexturePages, PackWithoutOverlapIntoPagesThatGrow) {
   }
 }
 
+TEST(TexturePages, ABoxTooLargeForAPageLeavesItsRoomToSmallerOnes) {
+  TexturePages pages;
+  PlacedBox a{}, b{}, c{};
+  ASSERT_TRUE(pages.Place(132, 132, a.page, a.x, a.y));
+  ASSERT_TRUE(pages.Place(132, 132, b.page, b.x, b.y));
+  ASSERT_TRUE(pages.Place(95, 95, c.page, c.x, c.y));
+  EXPECT_EQ(a.page, 0);
+  EXPECT_EQ(b.page, 1) << "no second 132 box fits a 256 page";
+  EXPECT_EQ(c.page, 0) << "the first page still has room beside the first box";
+  EXPECT_EQ(c.x, 133);
+  EXPECT_EQ(c.y, 0);
+  EXPECT_EQ(pages.Count(), 2);
+  pages.SetPageLimit(2);
+  PlacedBox d{};
+  EXPECT_FALSE(pages.Place(600, 600, d.page, d.x, d.y)) << "a third page is over the limit";
+}
+
 TEST(GlyphPages, AreSharedAcrossFontSizes) {
   Resources::SetContentRoot(Resources::FindDefaultContentRoot());
   Font* font = Font::Default();
