@@ -29,6 +29,7 @@ function(quillet_unity_exclusions)
     tests/framework/models/NoticeCenterTest.cpp
     tests/ui/animation/UIAnimationTest.cpp
     tests/tools/TableCommandsTest.cpp
+    tests/engine/gui/PointerInputTest.cpp
   )
   list(TRANSFORM files PREPEND ${CMAKE_SOURCE_DIR}/)
   # The desktop program's own files stay apart, so tools that link the game library do
