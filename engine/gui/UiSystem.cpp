@@ -377,6 +377,7 @@ void UiSystem::RunLayout() {
 DrawList& UiSystem::BuildDrawList() {
   UiState& s = UiRegistry();
   s.drawList.Clear();
+  Sprites::BeginFrame();
   SortLayers();
   for (Canvas* layer : s.layers) {
     DrawWalk walk;

@@ -75,6 +75,8 @@ struct SpriteCacheState {
   std::unordered_map<SurfaceKey, PackedSprite, SurfaceKeyHash> packed;
   std::vector<PendingPack> pending;
   unsigned generation = 1;
+  bool pagesFull = false;
+  unsigned framesSinceReset = 0;
   std::map<std::string, Atlas, std::less<>> atlases;
   std::set<std::string, std::less<>> reported;
   std::unordered_map<SurfaceKey, CachedSurface, SurfaceKeyHash> surfaces;
@@ -392,6 +394,8 @@ PackedSprite Sprites::Packed(const Sprite& sprite, int bucket, bool grey) {
     out.uv = RectF(static_cast<float>(x + e) / size, static_cast<float>(y + e) / size, static_cast<float>(w) / size,
                    static_cast<float>(h) / size);
     s.pending.push_back(PendingPack{&sprite, bucket, grey, page, x + e, y + e, w, h});
+  } else if (w <= PACKED_MAX && h <= PACKED_MAX) {
+    s.pagesFull = true;
   }
   s.packed.emplace(key, out);
   return out;
@@ -425,6 +429,22 @@ unsigned Sprites::PagesGeneration() {
   return SpriteCache().generation;
 }
 
+void Sprites::BeginFrame() {
+  SpriteCacheState& s = SpriteCache();
+  if (s.framesSinceReset < PAGES_RESET_FRAMES) ++s.framesSinceReset;
+  if (!s.pagesFull || s.framesSinceReset < PAGES_RESET_FRAMES) return;
+  s.pending.clear();
+  s.packed.clear();
+  s.pages.Clear();
+  s.pagesFull = false;
+  s.framesSinceReset = 0;
+  ++s.generation;
+}
+
+void Sprites::SetPageLimit(int pages) {
+  SpriteCache().pages.SetPageLimit(pages);
+}
+
 void Sprites::Release(const Sprite& sprite, int bucket, bool grey) {
   SpriteCacheState& s = SpriteCache();
   auto it = s.surfaces.find(SurfaceKey{&sprite, bucket, grey});
@@ -446,6 +466,8 @@ void Sprites::Clear() {
   s.pending.clear();
   s.packed.clear();
   s.pages.Clear();
+  s.pagesFull = false;
+  s.framesSinceReset = 0;
   ++s.generation;
   s.surfaces.clear();
   s.bytes = 0;

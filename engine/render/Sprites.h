@@ -77,6 +77,14 @@ class Sprites {
   static TexturePages& Pages();
   // Changes whenever the pages are dropped, so places asked for before are stale.
   static unsigned PagesGeneration();
+  // Called before each draw list is built (nothing drawn still points into the pages):
+  // once the pages have been found full, they are dropped and filled again with what is
+  // drawn now, at most once every PAGES_RESET_FRAMES, so pictures seen for a moment (a
+  // sprite scaled through many sizes) do not keep the pages from those shown later.
+  static void BeginFrame();
+  static constexpr unsigned PAGES_RESET_FRAMES = 600;
+  // The most pages the packed sprites may use (tests; five unless set: about 13 MB).
+  static void SetPageLimit(int pages);
   // The pixel size of a sprite's raster for a bucket.
   static void RasterSize(const Sprite& sprite, int bucket, int& width, int& height);
 

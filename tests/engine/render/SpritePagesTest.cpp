@@ -45,7 +45,10 @@ class SpritePagesTest : public ::testing::Test {
     Resources::SetContentRoot(root.Path());
     Sprites::Clear();
   }
-  void TearDown() override { Sprites::Clear(); }
+  void TearDown() override {
+    Sprites::SetPageLimit(5);
+    Sprites::Clear();
+  }
   TempDir root;
 };
 
@@ -100,6 +103,41 @@ TEST_F(SpritePagesTest, SmallRastersOfEveryAtlasShareAPageWholeWithTheirEdgesRep
     }
     EXPECT_EQ(wrong, 0) << "pixels of the box or its edge that differ from the raster";
   }
+}
+
+TEST_F(SpritePagesTest, FullPagesAreDroppedAndFilledAgainAtMostOnceInAWhile) {
+  const Sprite* up = Sprites::Get("Up", "cell");
+  ASSERT_NE(up, nullptr);
+  Sprites::SetPageLimit(1);  // one page of 256 pixels
+  ASSERT_EQ(Sprites::Packed(*up, 8, false).page, 0);    // 160 x 120
+  ASSERT_EQ(Sprites::Packed(*up, 9, false).page, -1);   // 190 x 143 no longer fits
+  const unsigned before = Sprites::PagesGeneration();
+  for (unsigned i = 0; i + 1 < Sprites::PAGES_RESET_FRAMES; ++i) Sprites::BeginFrame();
+  EXPECT_EQ(Sprites::PagesGeneration(), before) << "not dropped again so soon";
+  EXPECT_EQ(Sprites::Packed(*up, 9, false).page, -1);
+  Sprites::BeginFrame();
+  EXPECT_NE(Sprites::PagesGeneration(), before);
+  const PackedSprite again = Sprites::Packed(*up, 9, false);
+  EXPECT_EQ(again.page, 0) << "what is drawn now gets the room";
+  Sprites::FillPages();
+  SDL_Surface* raster = Sprites::Surface(*up, 9, false);
+  ASSERT_NE(raster, nullptr);
+  const int size = Sprites::Pages().Size(0);
+  EXPECT_EQ(Argb(Sprites::Pages().Page(0), static_cast<int>(again.uv.x * size + 0.5f),
+                 static_cast<int>(again.uv.y * size + 0.5f)),
+            Argb(raster, 0, 0));
+  // Full again at once: the pages stay until the next while has passed.
+  ASSERT_EQ(Sprites::Packed(*up, 8, false).page, -1);
+  const unsigned after = Sprites::PagesGeneration();
+  Sprites::BeginFrame();
+  EXPECT_EQ(Sprites::PagesGeneration(), after);
+  // Pages that never filled are never dropped.
+  Sprites::SetPageLimit(5);
+  Sprites::Clear();
+  const unsigned kept = Sprites::PagesGeneration();
+  ASSERT_EQ(Sprites::Packed(*up, 0, false).page, 0);
+  for (unsigned i = 0; i < 2 * Sprites::PAGES_RESET_FRAMES; ++i) Sprites::BeginFrame();
+  EXPECT_EQ(Sprites::PagesGeneration(), kept);
 }
 
 TEST_F(SpritePagesTest, AScreenshotDrawnFromThePageMatchesOneFromTheSpritesOwnPixels) {
