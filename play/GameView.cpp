@@ -273,9 +273,10 @@ bool GameView::PayHint(int shapeIndex) {
   coins.SetCoin(coins.Coin() - hintCostCoin);
   board->DisplayHint(shapeIndex);
   record.hintsPlaced.push_back(shapeIndex);
-  // The coins are in the store already; write the bought hint too, so a game killed
-  // before it goes to the background does not take the hint and keep the coins.
-  if (SaveManager::Exists()) SaveManager::Instance()->Save();
+  // The coins reach the store's file at the end of this frame; the bought hint goes to
+  // the save file then too, so a game killed before it goes to the background does not
+  // take the hint and keep the coins.
+  SaveManager::SaveSoonOnInstance();
   return true;
 }
 

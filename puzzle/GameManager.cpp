@@ -171,11 +171,15 @@ void GameManager::SetShapePlaced(const LevelData::Shape& shape, std::optional<Ce
   ENGINE_FAIL_IF(shape.index < 0 || static_cast<std::size_t>(shape.index) >= placed.size(), ,
                  "[GameManager] SetShapePlaced | shape ", shape.index, " is no shape of ",
                  m_activeLevelData->Id());
-  if (!gridCellPos) {
-    placed[static_cast<std::size_t>(shape.index)] = std::nullopt;
-    return;
-  }
-  placed[static_cast<std::size_t>(shape.index)] = gridCellPos->Copy();
+  auto& slot = placed[static_cast<std::size_t>(shape.index)];
+  const std::optional<CellPos> now = gridCellPos ? std::optional<CellPos>(gridCellPos->Copy()) : std::nullopt;
+  // Every drop that moves a piece is on disk by the end of the frame, so a game killed
+  // without going to the background keeps the board as the player left it. A shape put
+  // back where it was changes nothing and writes nothing.
+  const bool moved = slot != now;
+  slot = now;
+  if (moved) SaveManager::SaveSoonOnInstance();
+  if (!now) return;
   const bool allPlaced =
       std::all_of(placed.begin(), placed.end(), [](const auto& p) { return p.has_value(); });
   if (allPlaced) ActiveLevelComplete();
@@ -185,6 +189,7 @@ void GameManager::ActiveLevelComplete() {
   ENGINE_FAIL_IF(!m_activeLevelData, , "[GameManager] ActiveLevelComplete | no active level");
   SetLevelComplete(*m_activeLevelData);
   levelSaveDatas.erase(m_activeLevelData->Id());
+  SaveManager::SaveSoonOnInstance();
   PlaySound("level-completed");
   const std::uint64_t starts = m_levelStarts;
   PuzzleHooks::LevelFinish();
@@ -204,7 +209,10 @@ void GameManager::ResetActiveLevel() {
     Engine::Log::Error("[GameManager] ResetActiveLevel | Level data is null");
     return;
   }
-  for (auto& p : m_activeLevelSaveData->placedCellPositions) p = std::nullopt;
+  for (auto& p : m_activeLevelSaveData->placedCellPositions) {
+    if (p) SaveManager::SaveSoonOnInstance();
+    p = std::nullopt;
+  }
 }
 
 bool GameManager::TryGetHint(const LevelData::Shape*& shapeToDisplay) {
@@ -266,6 +274,8 @@ bool GameManager::TryUnlockPackWithCoins(const PackInfo& packInfo) {
   CurrencyManager* purse = Find<CurrencyManager>();
   if (!purse || !purse->TrySpend("coins", packInfo.unlockCoinsAmount)) return false;
   unlockedPacks.insert(packInfo.packId);
+  // Paid for: the pack must not be lost to a kill before the next pause.
+  SaveManager::SaveSoonOnInstance();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
@@ -27,7 +28,9 @@ ISaveable::~ISaveable() {
 SaveManager::SaveManager() {
   SetReceivesUpdates(false);
 }
-SaveManager::~SaveManager() = default;
+SaveManager::~SaveManager() {
+  if (m_frameHook) Engine::App::RemoveHook(m_frameHook);
+}
 
 std::size_t SaveManager::SaveableCount() const {
   return saveables.size();
@@ -121,7 +124,13 @@ std::optional<ordered_json> SaveManager::LoadSave(const std::string& saveId) {
   return *it;
 }
 
+void SaveManager::SaveSoonOnInstance() {
+  if (Exists()) Instance()->SaveSoon();
+}
+
 bool SaveManager::Save() {
+  // A failed write is not retried every frame: the next change or pause tries again.
+  m_saveWanted = false;
   ordered_json sections = ordered_json::object();
   for (std::size_t i = 0; i < saveables.size(); ++i) {
     ISaveable* live = saveables[i].saveable;
@@ -151,6 +160,14 @@ bool SaveManager::Save() {
   return true;
 }
 
+void SaveManager::Awake() {
+  SingletonComponent<SaveManager>::Awake();
+  if (!isInitialized || m_frameHook) return;
+  m_frameHook = Engine::App::AddHook(Engine::FramePhase::EndOfFrame, [this] {
+    if (m_saveWanted) Save();
+  });
+}
+
 void SaveManager::Start() {
   Engine::Log::Info("Save file path: " + SaveFilePath());
 }
@@ -160,6 +177,8 @@ void SaveManager::OnApplicationPause(bool paused) {
 }
 
 void SaveManager::OnDestroy() {
+  if (m_frameHook) Engine::App::RemoveHook(m_frameHook);
+  m_frameHook = 0;
   if (isInitialized) Save();
 }
 

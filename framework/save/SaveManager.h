@@ -3,8 +3,9 @@
 // order), its text XOR-scrambled with the build's mask (QUILLET_SAVE_XOR_MASK).
 //
 // Single-instance scene component. It saves when the application goes to the
-// background and when it is destroyed; the file is replaced atomically, so a program
-// killed while saving keeps the previous save. Two saveables with one save id make a
+// background, when it is destroyed, and at the end of a frame in which an owner asked
+// for it (SaveSoon: a player's change that must outlive a kill); the file is replaced
+// atomically, so a program killed while saving keeps the previous save. Two saveables with one save id make a
 // save fail (nothing is written). The file is read once, on the first LoadSave that
 // finds it; a file that does not parse, or nests too deeply to be handled safely,
 // reads as no sections (the next save replaces it). Only the recorded instance saves: a stray duplicate never overwrites the file.
@@ -57,6 +58,12 @@ class SaveManager : public SingletonComponent<SaveManager> {
   // Writes the file now; false (logged) when a save id repeats, a saveable throws or
   // the file cannot be written.
   bool Save();
+  // Writes the file at the end of this frame: one write however many changes the frame
+  // made, and none in a frame that asked for nothing. Any save before then takes the
+  // changes along. SaveSoonOnInstance does it on the recorded instance, when there is one.
+  void SaveSoon() { m_saveWanted = true; }
+  static void SaveSoonOnInstance();
+  bool SaveWanted() const { return m_saveWanted; }
 
   std::size_t SaveableCount() const;
 
@@ -67,6 +74,7 @@ class SaveManager : public SingletonComponent<SaveManager> {
   static std::optional<nlohmann::ordered_json> ParseSaveText(const std::string& json, std::string* error = nullptr);
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
@@ -78,6 +86,8 @@ class SaveManager : public SingletonComponent<SaveManager> {
   struct Entry;
   std::vector<Entry> saveables;
   std::unique_ptr<nlohmann::ordered_json> loadedSave;
+  bool m_saveWanted = false;
+  int m_frameHook = 0;  // the end-of-frame check of the recorded instance
 };
 
 }  // namespace Tessera

@@ -1,9 +1,14 @@
 // The game screen over the game screen's bench scene: the real view manager, level
 // manager, board and coin dialogs, driven by taps on the view's own buttons.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +107,17 @@ class GameViewTest : public UiHarness {
     ASSERT_NE(o, nullptr) << path;
     Tap(CenterOf(o));
     Step(1);
+  }
+  // The active level's record as the save file holds it now (null when it has none).
+  static nlohmann::ordered_json SavedRecord() {
+    const auto text = Engine::Files::ReadAll(SaveManager::SaveFilePath());
+    const auto saved = text ? SaveManager::ParseSaveText(SaveManager::Scramble(*text)) : std::nullopt;
+    nlohmann::ordered_json record;
+    if (!saved) return record;
+    const std::string id = Manager().ActiveLevelData()->Id();
+    for (const auto& level : (*saved)["game"]["level_save_datas"])
+      if (level.value("id", "") == id) record = level["data"];
+    return record;
   }
   static std::vector<int> Hints() { return Manager().ActiveLevelSaveData()->hintsPlaced; }
   static int PlacedCount() {
@@ -223,15 +239,74 @@ TEST_F(GameViewTest, ABoughtHintIsOnDiskAtOnceAsTheCoinsAre) {
   Engine::Files::Remove(SaveManager::SaveFilePath());
   TapNode("GameUIArea/BtnLayout/Hint");
   ASSERT_EQ(Hints().size(), 1u);
-  const auto text = Engine::Files::ReadAll(SaveManager::SaveFilePath());
-  ASSERT_TRUE(text.has_value());
-  const auto saved = SaveManager::ParseSaveText(SaveManager::Scramble(*text));
-  ASSERT_TRUE(saved.has_value());
-  const std::string id = Manager().ActiveLevelData()->Id();
-  nlohmann::ordered_json hints;
-  for (const auto& level : (*saved)["game"]["level_save_datas"])
-    if (level.value("id", "") == id) hints = level["data"]["hints_placed"];
-  EXPECT_EQ(hints, nlohmann::ordered_json::array({Hints()[0]})) << saved->dump();
+  const auto record = SavedRecord();
+  EXPECT_EQ(record["hints_placed"], nlohmann::ordered_json::array({Hints()[0]})) << record.dump();
+}
+
+TEST_F(GameViewTest, OnlyTheDropOfAPieceWritesTheSaveFile) {
+  // A drag moves the piece every frame but changes nothing until it is dropped: those
+  // frames, and the quiet frames after the drop, must not touch the disk.
+  Play();
+  const auto& shapes = Manager().ActiveLevelData()->Shapes();
+  const std::string path = SaveManager::SaveFilePath();
+  Engine::Files::Remove(path);
+  driver->PressAndDragAnchorTo(driver->TraySlot(1), driver->Cell(shapes[0].Anchor()));
+  driver->MoveAnchorTo(driver->Cell(shapes[1].Anchor()));
+  Step(5);
+  EXPECT_FALSE(Engine::Files::Exists(path)) << "written while the piece was still held";
+  driver->Release();
+  std::string placed;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const CellPos at = shapes[1].Anchor();
+    placed += (i ? "," : "") + (i == 1 ? std::to_string(at.x) + "," + std::to_string(at.y) : "-1,-1");
+  }
+  EXPECT_EQ(SavedRecord().value("placed_cell_positions", ""), placed);
+  Engine::Files::Remove(path);
+  Step(30);
+  EXPECT_FALSE(Engine::Files::Exists(path)) << "frames without a change wrote the file";
+}
+
+TEST_F(GameViewTest, APieceDroppedBeforeTheGameIsKilledIsOnItsCellInTheNextRun) {
+  // Killed without going to the background (SIGKILL: no pause, no save on the way out),
+  // as a phone kills a game: the next run must show the board as the player left it.
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The child plays, drops shape 0 on its own cell, tells the parent ('y', or 'n' when
+    // it could not) and waits to be killed; it never returns into the test.
+    close(pipeFds[0]);
+    char dropped = 'n';
+    Play();
+    if (!HasFatalFailure()) {
+      driver->DragShapeTo(0, Manager().ActiveLevelData()->Shapes()[0].Anchor());
+      if (Board().shapeObjects[0]->isOnGrid) dropped = 'y';
+    }
+    if (write(pipeFds[1], &dropped, 1) != 1) _exit(4);
+    for (int i = 0; i < 300; ++i) usleep(100 * 1000);  // never outlive the test
+    _exit(5);
+  }
+  close(pipeFds[1]);
+  char placed = 0;
+  const bool told = read(pipeFds[0], &placed, 1) == 1;
+  close(pipeFds[0]);
+  kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(told) << "the child ended before it dropped the piece, status " << status;
+  ASSERT_EQ(placed, 'y') << "the child could not drop the piece";
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own, status " << status;
+
+  Play();
+  const auto& shapes = Manager().ActiveLevelData()->Shapes();
+  ASSERT_GT(shapes.size(), 1u);
+  EXPECT_EQ(Manager().ActiveLevelSaveData()->placedCellPositions[0], shapes[0].Anchor());
+  for (std::size_t i = 0; i < shapes.size(); ++i) EXPECT_EQ(Board().shapeObjects[i]->isOnGrid, i == 0) << i;
+  const Engine::Vector2 drawn = driver->ScreenOf(Board().shapeObjects[0]->tiles[0]->RectT());
+  const Engine::Vector2 cell = driver->Cell(shapes[0].Anchor());
+  EXPECT_NEAR(drawn.x, cell.x, 1.f);
+  EXPECT_NEAR(drawn.y, cell.y, 1.f);
 }
 
 TEST_F(GameViewTest, PauseOpensTheSettingsInTheirInGameForm) {

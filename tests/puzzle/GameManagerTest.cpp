@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -180,6 +181,68 @@ TEST_F(GameManagerTest, ARestartClearsPlacementsAndKeepsBoughtHints) {
   Manager().ResetActiveLevel();
   EXPECT_EQ(Manager().ActiveLevelSaveData()->placedCellPositions, std::vector<std::optional<CellPos>>(3));
   EXPECT_EQ(Manager().ActiveLevelSaveData()->hintsPlaced, (std::vector<int>{2, 1}));
+}
+
+// A game killed without going to the background keeps what the player did: every change
+// of a level in progress reaches the file at the end of its frame (not at the call, so a
+// frame of several changes writes once), and a frame that changed nothing writes nothing.
+TEST_F(GameManagerTest, EachChangeOfALevelIsOnDiskByTheEndOfItsFrame) {
+  Run();
+  const LevelData& level = Level(kThree, "p", 2);
+  const auto& shapes = level.Shapes();
+  auto place = [&](int shape, std::optional<CellPos> cell) {
+    return [&, shape, cell] { Manager().SetShapePlaced(shapes[static_cast<std::size_t>(shape)], cell); };
+  };
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool writes;
+    const char* placed;  // the level's saved placements; null: no record of it
+  } steps[] = {
+      {"the level starts", [&] { ASSERT_TRUE(Manager().StartLevel(&Pack(0), level)); }, false, nullptr},
+      {"a piece onto the board", place(0, CellPos(1, 0)), true, "1,0,-1,-1,-1,-1"},
+      {"the same piece dropped on the same cell", place(0, CellPos(1, 0)), false, nullptr},
+      {"a frame without a change", [] {}, false, nullptr},
+      {"the piece moved to another cell", place(0, CellPos(0, 0)), true, "0,0,-1,-1,-1,-1"},
+      {"a piece taken from the tray and dropped back", place(1, std::nullopt), false, nullptr},
+      {"the piece off the board into the tray", place(0, std::nullopt), true, "-1,-1,-1,-1,-1,-1"},
+      {"a restart with nothing on the board", [&] { Manager().ResetActiveLevel(); }, false, nullptr},
+      {"two pieces in one frame",
+       [&] {
+         place(1, CellPos(1, 0))();
+         place(2, CellPos(2, 0))();
+       },
+       true, "-1,-1,1,0,2,0"},
+      {"a restart", [&] { Manager().ResetActiveLevel(); }, true, "-1,-1,-1,-1,-1,-1"},
+      {"the last pieces complete the level",
+       [&] {
+         for (int i = 0; i < 3; ++i) place(i, shapes[static_cast<std::size_t>(i)].Anchor())();
+       },
+       true, nullptr},
+  };
+  const std::string path = Tessera::SaveManager::SaveFilePath();
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    Engine::Files::Remove(path);
+    step.act();
+    EXPECT_FALSE(Engine::Files::Exists(path)) << "written at the call, not at the end of the frame";
+    Frames(1);
+    ASSERT_EQ(Engine::Files::Exists(path), step.writes);
+    if (!step.writes) continue;
+    const auto saved = Tessera::SaveManager::ParseSaveText(
+        Tessera::SaveManager::Scramble(Engine::Files::ReadAll(path).value_or("")));
+    ASSERT_TRUE(saved.has_value());
+    json record;
+    for (const auto& entry : (*saved)["game"]["level_save_datas"])
+      if (entry.value("id", "") == "p_2") record = entry["data"];
+    if (step.placed) {
+      EXPECT_EQ(record.value("placed_cell_positions", ""), step.placed) << saved->dump();
+    } else {
+      EXPECT_TRUE(record.is_null()) << saved->dump();
+      EXPECT_EQ((*saved)["game"]["last_completed"],
+                json::parse(R"([{"pack_id": "p", "last_completed_level": 2}])"));
+    }
+  }
 }
 
 TEST_F(GameManagerTest, ReportsWithoutALevelAreLoggedAndIgnored) {
