@@ -32,6 +32,7 @@
 #include "play/GameView.h"
 #include "puzzle/GameArea.h"
 #include "puzzle/GameManager.h"
+#include "puzzle/Tile.h"
 #include "rewards/currency/CurrencyModel.h"
 #include "rewards/currency/LuckyLotteryModel.h"
 #include "rewards/currency/SwitchModel.h"
@@ -108,11 +109,11 @@ class GameViewTest : public UiHarness {
     Tap(CenterOf(o));
     Step(1);
   }
-  // The active level's record as the save file holds it now (null when it has none).
+  // The active level's record as the save file holds it now (empty when it has none).
   static nlohmann::ordered_json SavedRecord() {
     const auto text = Engine::Files::ReadAll(SaveManager::SaveFilePath());
     const auto saved = text ? SaveManager::ParseSaveText(SaveManager::Scramble(*text)) : std::nullopt;
-    nlohmann::ordered_json record;
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
     if (!saved) return record;
     const std::string id = Manager().ActiveLevelData()->Id();
     for (const auto& level : (*saved)["game"]["level_save_datas"])

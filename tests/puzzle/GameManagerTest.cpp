@@ -240,7 +240,7 @@ TEST_F(GameManagerTest, EachChangeOfALevelIsOnDiskByTheEndOfItsFrame) {
     } else {
       EXPECT_TRUE(record.is_null()) << saved->dump();
       EXPECT_EQ((*saved)["game"]["last_completed"],
-                json::parse(R"([{"pack_id": "p", "last_completed_level": 2}])"));
+                nlohmann::ordered_json::parse(R"([{"pack_id": "p", "last_completed_level": 2}])"));
     }
   }
 }
