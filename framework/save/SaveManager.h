@@ -5,8 +5,8 @@
 // Single-instance scene component. It saves when the application goes to the
 // background, when it is destroyed, and at the end of a frame in which an owner asked
 // for it (SaveSoon: a player's change that must outlive a kill); the file is replaced
-// atomically, so a program killed while saving keeps the previous save. Two saveables with one save id make a
-// save fail (nothing is written). The file is read once, on the first LoadSave that
+// atomically, so a program killed while saving keeps the previous save. Two saveables
+// with one save id make a save fail (nothing is written). The file is read once, on the first LoadSave that
 // finds it; a file that does not parse, or nests too deeply to be handled safely,
 // reads as no sections (the next save replaces it). Only the recorded instance saves: a stray duplicate never overwrites the file.
 //
@@ -63,7 +63,6 @@ class SaveManager : public SingletonComponent<SaveManager> {
   // changes along. SaveSoonOnInstance does it on the recorded instance, when there is one.
   void SaveSoon() { m_saveWanted = true; }
   static void SaveSoonOnInstance();
-  bool SaveWanted() const { return m_saveWanted; }
 
   std::size_t SaveableCount() const;
 
