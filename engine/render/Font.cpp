@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,10 @@ struct FontTable {
   TexturePages pages;
   std::map<std::string, std::unique_ptr<Font>> fonts;
   std::map<std::string, bool> failed;
+  std::vector<std::string> fallbackSources;
+  bool fallbackSourcesSet = false;
+  std::vector<Font*> fallbacks;  // opened from the sources on first need
+  bool fallbacksOpened = false;
 };
 
 FontTable& Table() {
@@ -37,8 +42,12 @@ bool EnsureTtf() {
 
 // GlyphAtlas ----------------------------------------------------------------------
 
-GlyphAtlas::GlyphAtlas(TTF_Font* font, int pixelSize, TexturePages& pages)
-    : m_font(font), m_pixelSize(pixelSize), m_ascent(font ? TTF_FontAscent(font) : 0), m_pages(pages) {}
+GlyphAtlas::GlyphAtlas(TTF_Font* font, int pixelSize, TexturePages& pages, Font* owner)
+    : m_font(font),
+      m_owner(owner),
+      m_pixelSize(pixelSize),
+      m_ascent(font ? TTF_FontAscent(font) : 0),
+      m_pages(pages) {}
 
 const GlyphInfo& GlyphAtlas::Glyph(char32_t ch) {
   GlyphInfo* slot;
@@ -52,7 +61,14 @@ const GlyphInfo& GlyphAtlas::Glyph(char32_t ch) {
     slot = &m_other[ch];
   }
   *slot = GlyphInfo{};
-  if (!m_font || ch == U' ' || ch == U'\n' || ch == U'\t' || !TTF_GlyphIsProvided32(m_font, ch)) return *slot;
+  if (!m_font || ch == U' ' || ch == U'\n' || ch == U'\t') return *slot;
+  if (!TTF_GlyphIsProvided32(m_font, ch)) {
+    // The fallback's own atlas at this size rasterises it into the shared pages, with
+    // its offset from the pen on the baseline, so it sits on this font's baseline.
+    Font* other = m_owner ? m_owner->FontFor(ch) : nullptr;
+    if (other && other != m_owner) *slot = other->AtlasFor(m_pixelSize).Glyph(ch);
+    return *slot;
+  }
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
   TTF_GlyphMetrics32(m_font, ch, &minx, &maxx, &miny, &maxy, &advance);
   SDL_Color white{255, 255, 255, 255};
@@ -110,31 +126,99 @@ Font* Font::Get(const std::string& name) {
     return nullptr;
   }
   std::string file = Resources::Resolve("Fonts/" + name);
-  TTF_Font* metrics = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), METRIC_SIZE);
-  if (!metrics) {
+  Font* font = file.empty() ? nullptr : Open(name, file);
+  if (!font) {
     Log::Error("font \"" + name + "\" not found or unreadable (Fonts/" + name + ".ttf)" +
                (file.empty() ? std::string() : std::string(": ") + TTF_GetError()));
     t.failed[name] = true;
-    return nullptr;
   }
+  return font;
+}
+
+Font* Font::Open(const std::string& name, const std::string& file) {
+  TTF_Font* metrics = TTF_OpenFont(file.c_str(), METRIC_SIZE);
+  if (!metrics) return nullptr;
   TTF_SetFontHinting(metrics, TTF_HINTING_NONE);
   auto font = std::unique_ptr<Font>(new Font());
   font->m_name = name;
   font->m_file = file;
   font->m_metrics = metrics;
+  Font* raw = font.get();
+  Table().fonts.emplace(name, std::move(font));
   const float unit = 1.f / static_cast<float>(METRIC_SIZE);
-  font->m_ascent = static_cast<float>(TTF_FontAscent(metrics)) * unit;
-  font->m_descent = static_cast<float>(-TTF_FontDescent(metrics)) * unit;
-  font->m_lineSkip = static_cast<float>(TTF_FontLineSkip(metrics)) * unit;
-  for (char32_t c = 0; c < 128; ++c) {
+  raw->m_ascent = static_cast<float>(TTF_FontAscent(metrics)) * unit;
+  raw->m_descent = static_cast<float>(-TTF_FontDescent(metrics)) * unit;
+  raw->m_lineSkip = static_cast<float>(TTF_FontLineSkip(metrics)) * unit;
+  for (char32_t c = 32; c < 128; ++c) {
+    // Looked up in the fallbacks only when this face lacks one (the bundled faces have them all).
+    Font* from = c == 127 || TTF_GlyphIsProvided32(metrics, c) ? raw : raw->FontFor(c);
     int minx, maxx, miny, maxy, adv = 0;
-    if (c >= 32 && TTF_GlyphMetrics32(metrics, c, &minx, &maxx, &miny, &maxy, &adv) == 0) {
-      font->m_asciiAdvance[c] = static_cast<float>(adv) * unit;
+    if (TTF_GlyphMetrics32(from->m_metrics, c, &minx, &maxx, &miny, &maxy, &adv) == 0) {
+      raw->m_asciiAdvance[c] = static_cast<float>(adv) * unit;
     }
   }
-  Font* raw = font.get();
-  t.fonts.emplace(name, std::move(font));
   return raw;
+}
+
+void Font::SetFallbacks(std::vector<std::string> sources) {
+  FontTable& t = Table();
+  t.fallbackSources = std::move(sources);
+  t.fallbackSourcesSet = true;
+  t.fallbacks.clear();
+  t.fallbacksOpened = false;
+}
+
+std::vector<std::string> Font::DefaultFallbacks() {
+  std::vector<std::string> chain{"DejaVuSans"};
+  // Where Debian's CJK font packages and Android put their faces; the game ships none
+  // (they are large), so it uses one only when the system has it.
+  static const char* const CJK_FILES[] = {
+      "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+      "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+      "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+      "/usr/share/fonts/truetype/arphic/uming.ttc",
+      "/system/fonts/NotoSansCJK-Regular.ttc",
+      "/system/fonts/DroidSansFallbackFull.ttf",
+      "/system/fonts/DroidSansFallback.ttf",
+  };
+  for (const char* file : CJK_FILES) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+      chain.emplace_back(file);
+      Log::Info(std::string("CJK characters are drawn with ") + file);
+      return chain;
+    }
+  }
+  Log::Info("no CJK font installed: CJK characters draw blank");
+  return chain;
+}
+
+const std::vector<Font*>& Font::Fallbacks() {
+  FontTable& t = Table();
+  if (t.fallbacksOpened) return t.fallbacks;
+  t.fallbacksOpened = true;
+  if (!t.fallbackSourcesSet) {
+    t.fallbackSources = DefaultFallbacks();
+    t.fallbackSourcesSet = true;
+  }
+  if (!EnsureTtf()) return t.fallbacks;
+  for (const std::string& source : t.fallbackSources) {
+    Font* font = nullptr;
+    if (std::filesystem::path(source).is_absolute()) {
+      auto it = t.fonts.find(source);
+      font = it != t.fonts.end() ? it->second.get() : Open(source, source);
+    } else if (Resources::Exists("Fonts/" + source)) {
+      font = Get(source);
+    }
+    if (!font) {
+      // The game still runs: only the characters this font would have drawn stay blank.
+      Log::Warning("fallback font \"" + source + "\" not found or unreadable; skipped");
+    } else if (std::find(t.fallbacks.begin(), t.fallbacks.end(), font) == t.fallbacks.end()) {
+      t.fallbacks.push_back(font);
+    }
+  }
+  return t.fallbacks;
 }
 
 Font* Font::Default() {
@@ -150,6 +234,8 @@ Font* Font::Default() {
 void Font::ClearAll() {
   Table().fonts.clear();
   Table().failed.clear();
+  Table().fallbacks.clear();
+  Table().fallbacksOpened = false;
   Table().pages.Clear();
   if (TTF_WasInit()) TTF_Quit();
 }
@@ -172,7 +258,7 @@ float Font::Advance(char32_t ch, float size) {
   if (it == m_advance.end()) {
     int minx, maxx, miny, maxy, adv = 0;
     float value = 0.f;
-    if (TTF_GlyphMetrics32(m_metrics, ch, &minx, &maxx, &miny, &maxy, &adv) == 0) {
+    if (TTF_GlyphMetrics32(FontFor(ch)->m_metrics, ch, &minx, &maxx, &miny, &maxy, &adv) == 0) {
       value = static_cast<float>(adv) / static_cast<float>(METRIC_SIZE);
     }
     it = m_advance.emplace(ch, value).first;
@@ -181,12 +267,22 @@ float Font::Advance(char32_t ch, float size) {
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) {
+  // No kerning across faces (a fallback's glyph has no pair with this font's).
+  if (!HasGlyph(left) || !HasGlyph(right)) return 0.f;
   int k = TTF_GetFontKerningSizeGlyphs32(m_metrics, left, right);
   return static_cast<float>(k) / static_cast<float>(METRIC_SIZE) * size;
 }
 
 bool Font::HasGlyph(char32_t ch) const {
   return TTF_GlyphIsProvided32(m_metrics, ch) != 0;
+}
+
+Font* Font::FontFor(char32_t ch) {
+  if (HasGlyph(ch)) return this;
+  for (Font* f : Fallbacks()) {
+    if (f != this && f->HasGlyph(ch)) return f;
+  }
+  return this;
 }
 
 Font* Font::Bold() {
@@ -205,7 +301,7 @@ GlyphAtlas& Font::AtlasFor(int pixelSize) {
   if (it == m_atlases.end()) {
     TTF_Font* f = TTF_OpenFont(m_file.c_str(), pixelSize);
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    it = m_atlases.emplace(pixelSize, std::make_pair(f, std::make_unique<GlyphAtlas>(f, pixelSize, Table().pages))).first;
+    it = m_atlases.emplace(pixelSize, std::make_pair(f, std::make_unique<GlyphAtlas>(f, pixelSize, Table().pages, this))).first;
   }
   return *it->second.second;
 }

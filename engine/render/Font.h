@@ -5,6 +5,9 @@
 // surfaces; renderers upload a page again when its version changes): the first page is
 // small and later ones larger, so a screen with a few labels in many sizes holds a
 // few hundred kilobytes, not a large page per size. Fonts live until Font::ClearAll.
+// A character a font lacks (CJK, symbols such as a check mark) is measured and drawn
+// from the first font of the fallback chain that has it, at the same pixel size and on
+// the same baseline; the line keeps the first font's ascent and descent.
 // No renderer is needed for layout: tests measure text without drawing it.
 #pragma once
 #include <array>
@@ -28,9 +31,12 @@ struct GlyphInfo {
   Vector2 offset;  // top-left of the bitmap from the pen position on the baseline (pixels, y down)
 };
 
+class Font;
+
 class GlyphAtlas {
  public:
-  GlyphAtlas(TTF_Font* font, int pixelSize, TexturePages& pages);
+  // Glyphs the face lacks come from the owner's fallback fonts (none without an owner).
+  GlyphAtlas(TTF_Font* font, int pixelSize, TexturePages& pages, Font* owner = nullptr);
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
@@ -40,6 +46,7 @@ class GlyphAtlas {
 
  private:
   TTF_Font* m_font;
+  Font* m_owner;
   int m_pixelSize;
   int m_ascent;
   TexturePages& m_pages;
@@ -59,6 +66,14 @@ class Font {
   // The pages shared by every font's glyphs.
   static TexturePages& SharedPages();
 
+  // The fallback chain, in order: bundled fonts by name (as for Get) or font files by
+  // absolute path. One that cannot be opened logs a warning and is skipped. Set it before
+  // text is measured: glyphs already looked up keep the font they came from.
+  static void SetFallbacks(std::vector<std::string> sources);
+  // "DejaVuSans" (bundled: symbols and most scripts), then the first CJK font installed
+  // on the system, if any.
+  static std::vector<std::string> DefaultFallbacks();
+
   ~Font();
   const std::string& Name() const { return m_name; }
 
@@ -68,7 +83,10 @@ class Font {
   float Descent(float size) const { return m_descent * size; }  // positive, below the baseline
   float LineHeight(float size) const { return m_lineSkip * size; }
   float Kerning(char32_t left, char32_t right, float size);
-  bool HasGlyph(char32_t ch) const;
+  bool HasGlyph(char32_t ch) const;  // this face alone, without fallbacks
+  // The font that draws ch: this one when it has the glyph, else the first fallback
+  // that has it, else this one again (its missing glyph).
+  Font* FontFor(char32_t ch);
   // The bold face of the same family ("<Family>-Bold"), or this font.
   Font* Bold();
 
@@ -78,6 +96,8 @@ class Font {
  private:
   Font() = default;
   static constexpr int METRIC_SIZE = 200;
+  static Font* Open(const std::string& name, const std::string& file);
+  static const std::vector<Font*>& Fallbacks();
 
   std::string m_name;
   std::string m_file;
