@@ -37,6 +37,7 @@ void Account::Load(const std::string& dataDir, const Config& config) {
   point = static_cast<std::int32_t>(config.Int("account.point"));
   clockMovedSeconds = 0;
   groups.clear();
+  m_changed = false;
   if (!Engine::Files::Exists(m_path)) return;
 
   std::string error;
@@ -73,6 +74,26 @@ void Account::Load(const std::string& dataDir, const Config& config) {
 }
 
 bool Account::Save() const {
+  if (m_deferred) {
+    m_changed = true;
+    return true;
+  }
+  return Write();
+}
+
+void Account::SetDeferredWrites(bool deferred) {
+  if (m_deferred && !deferred) Flush();
+  m_deferred = deferred;
+}
+
+bool Account::Flush() const {
+  if (!m_changed) return true;
+  if (!Write()) return false;
+  m_changed = false;
+  return true;
+}
+
+bool Account::Write() const {
   json doc = {{"currency", currency},
               {"rate", rate},
               {"cash", CashText()},

@@ -83,6 +83,7 @@ bool Host::Start(const std::string& configPath, const std::string& dataDir) {
 
 void Host::Stop() {
   if (!g_state) return;
+  g_state->account.Flush();
   Engine::HostObject::RegisterClass(HOST_CLASS_NAME, nullptr);
   Engine::Network::SetReachabilityProvider(nullptr, nullptr);
   Engine::App::RemoveHook(g_state->hook);
@@ -140,5 +141,11 @@ void Host::MoveClock(std::int64_t seconds) {
 std::size_t Host::PendingReplies() { return g_state ? g_state->replies.PendingCount() : 0; }
 
 std::int64_t Host::ServerTimeMs() { return g_state ? g_state->ServerMs() : 0; }
+
+void Host::SetDeferredAccountWrites(bool deferred) {
+  if (g_state) g_state->account.SetDeferredWrites(deferred);
+}
+
+bool Host::FlushAccount() { return !g_state || g_state->account.Flush(); }
 
 }  // namespace DevHost

@@ -21,7 +21,8 @@ class Host {
   // file or key is logged and its defaults apply; false when there was any such fault.
   // Call after Engine::App::Init; a running devhost is stopped first.
   static bool Start(const std::string& configPath, const std::string& dataDir);
-  // Unregisters the class, drops pending replies and removes the overlay.
+  // Unregisters the class, drops pending replies and removes the overlay; an account
+  // change still deferred is written first.
   static void Stop();
   static bool IsRunning();
 
@@ -35,6 +36,12 @@ class Host {
   // waiting to be posted, and the server time now in milliseconds (0 when not running).
   static std::size_t PendingReplies();
   static std::int64_t ServerTimeMs();
+  // The economy simulator changes the account thousands of times a second: deferred, a
+  // change stays in memory and the account file is written by FlushAccount and at Stop.
+  // Off (the default) every change is written at once, so a killed program loses nothing.
+  static void SetDeferredAccountWrites(bool deferred);
+  // Writes the account file now if it changed; false when the write failed (logged).
+  static bool FlushAccount();
 };
 
 }  // namespace DevHost

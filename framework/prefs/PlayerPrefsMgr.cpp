@@ -55,7 +55,23 @@ PlayerPrefsMgr& PlayerPrefsMgr::Instance() {
 }
 
 void PlayerPrefsMgr::ResetInstance() {
+  if (s_instance && s_instance->m_deferred) s_instance->Flush();
   s_instance.reset();
+}
+
+void PlayerPrefsMgr::SetDeferredWrites(bool deferred) {
+  if (m_deferred && !deferred) Flush();
+  m_deferred = deferred;
+}
+
+bool PlayerPrefsMgr::Flush() {
+  for (const std::string& key : m_pending) {
+    auto value = _prefDict.find(key);
+    assert(value != _prefDict.end());
+    if (value != _prefDict.end()) PlayerPrefs::SetString(GetHash(key), Encrypt(value->second));
+  }
+  m_pending.clear();
+  return PlayerPrefs::Save();
 }
 
 PlayerPrefsMgr::PlayerPrefsMgr() {
@@ -122,6 +138,10 @@ std::optional<std::string> PlayerPrefsMgr::Decrypt(const std::string& encString)
 void PlayerPrefsMgr::SetString(const std::string& key, const std::string& value) {
   _prefDict[key] = value;
   if (m_RgbIV.size() != Crypto::AES_BLOCK_SIZE) return;  // never store what could not be read back
+  if (m_deferred) {
+    m_pending.insert(key);
+    return;
+  }
   PlayerPrefs::SetString(GetHash(key), Encrypt(value));
 }
 
@@ -203,19 +223,22 @@ DateTime PlayerPrefsMgr::GetDateTime(const std::string& key) {
 }
 
 bool PlayerPrefsMgr::HasKey(const std::string& key) const {
-  return PlayerPrefs::HasKey(GetHash(key));
+  return m_pending.count(key) != 0 || PlayerPrefs::HasKey(GetHash(key));
 }
 
+// A deferred value of the key is dropped with it, as the store's copy would have been.
 void PlayerPrefsMgr::DeleteKey(const std::string& key) {
+  m_pending.erase(key);
   PlayerPrefs::DeleteKey(GetHash(key));
 }
 
 void PlayerPrefsMgr::CleanRecord() {
+  m_pending.clear();
   PlayerPrefs::DeleteAll();
 }
 
 void PlayerPrefsMgr::SaveRecord() {
-  PlayerPrefs::Save();
+  Flush();
 }
 
 const std::vector<std::string>& PlayerPrefsMgr::KnownKeys() {

@@ -6,7 +6,10 @@
 // every value read or written in plain text, so each key is decrypted at most once per
 // run; the first read of an absent key fixes that read's default for the whole run.
 // Writes reach the engine store at once; the engine writes its file at the end of the
-// frame, on pause and quit, or on SaveRecord(). Lazily created singleton, main thread only.
+// frame, on pause and quit, or on SaveRecord(). The economy simulator, whose player lives
+// in a scratch folder and changes thousands of times a second, defers them instead
+// (SetDeferredWrites): the values wait in the cache until Flush(). Lazily created
+// singleton, main thread only.
 //
 // Properties are getter/setter pairs named after the table below: CoinCount() and
 // SetCoinCount(v), HasRate() and SetHasRate(b), ...
@@ -16,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/clock/DateTime.h"
@@ -71,8 +75,18 @@ class PlayerPrefsMgr {
   static constexpr int MAX_BONUS_LIMIT = 10;
 
   static PlayerPrefsMgr& Instance();
-  // Drops the singleton and its cache, as if the process ended (tests, tools).
+  // Drops the singleton and its cache, as if the process ended (tests, tools). Deferred
+  // writes are flushed first.
   static void ResetInstance();
+
+  // Deferred: a set value stays in the cache (read back as usual) and reaches the engine
+  // store, encrypted, only on Flush(), on SaveRecord() or when deferring is switched off.
+  // Only for tools that can lose the data: the game writes at once.
+  void SetDeferredWrites(bool deferred);
+  bool DeferredWrites() const { return m_deferred; }
+  // Stores every deferred value and has the engine store write its file; false when
+  // that write failed (logged by the store).
+  bool Flush();
 
   // Generic operations on logical keys.
   void SetString(const std::string& key, const std::string& value);
@@ -98,7 +112,7 @@ class PlayerPrefsMgr {
   void DeleteKey(const std::string& key);
   // Empties the engine store; the cache is left as it is.
   void CleanRecord();
-  // Has the engine store write its file now.
+  // Has the engine store write its file now (deferred values first).
   void SaveRecord();
   // Repeats the crypto set-up and the migration of old plain keys.
   void Init();
@@ -197,6 +211,8 @@ class PlayerPrefsMgr {
   std::string m_RgbIV;  // m_IV decoded from Base64
   std::unordered_map<std::string, std::string> _prefDict;
   std::vector<std::string> m_OldKeys;
+  bool m_deferred = false;
+  std::unordered_set<std::string> m_pending;  // logical keys set since the last flush
 
   static std::unique_ptr<PlayerPrefsMgr> s_instance;
 };

@@ -185,6 +185,9 @@ bool EconomySim::Start(const SimOptions& options, std::string* error) {
     return false;
   }
   PlayerPrefsMgr::ResetInstance();
+  // The scratch player is thrown away at Stop: its data and the host account are written
+  // once at the end instead of after every change.
+  PlayerPrefsMgr::Instance().SetDeferredWrites(true);
   TimeMgr::ResetInstance();
   StageToPlatform::Reset();
   if (!LoadLevelList(error)) return false;
@@ -199,6 +202,7 @@ bool EconomySim::Start(const SimOptions& options, std::string* error) {
     if (error) *error = "the host settings " + hostConfig + " have faults (see the log)";
     return false;
   }
+  DevHost::Host::SetDeferredAccountWrites(true);
   std::string why;
   const bool set = DevHost::Host::SetSetting("latency_ms", "0", &why) &&
                    DevHost::Host::SetSetting("seed", std::to_string(options.seed), &why) &&
@@ -356,6 +360,7 @@ std::vector<GroupLeft> EconomySim::GroupsLeft() const {
 }
 
 std::string EconomySim::AccountJson() const {
+  DevHost::Host::FlushAccount();
   return Engine::Files::ReadAll(m_dataDir + "/" + "devhost-account.json").value_or("{}");
 }
 
@@ -368,6 +373,7 @@ void EconomySim::Stop() {
   m_started = false;
   GameControl::Instance().SetScreens(nullptr);
   DevHost::Host::Stop();
+  PlayerPrefsMgr::Instance().Flush();
   Engine::PlayerPrefs::Close();
   Engine::App::Shutdown();
   GameHelper::Reset();
