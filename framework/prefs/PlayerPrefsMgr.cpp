@@ -167,7 +167,10 @@ void PlayerPrefsMgr::SetInt(const std::string& key, int value) {
   SetString(key, std::to_string(value));
 }
 
+// Counters are read many times a frame: a cached value is parsed where it lies.
 int PlayerPrefsMgr::GetInt(const std::string& key, int defaultValue) {
+  auto cached = _prefDict.find(key);
+  if (cached != _prefDict.end()) return ParseNumber<int>(cached->second).value_or(0);
   return ParseNumber<int>(GetString(key, std::to_string(defaultValue))).value_or(0);
 }
 
@@ -176,6 +179,8 @@ void PlayerPrefsMgr::SetLong(const std::string& key, std::int64_t value) {
 }
 
 std::int64_t PlayerPrefsMgr::GetLong(const std::string& key, std::int64_t defaultValue) {
+  auto cached = _prefDict.find(key);
+  if (cached != _prefDict.end()) return ParseNumber<std::int64_t>(cached->second).value_or(0);
   return ParseNumber<std::int64_t>(GetString(key, std::to_string(defaultValue))).value_or(0);
 }
 

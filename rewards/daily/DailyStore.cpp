@@ -1,17 +1,12 @@
 #include "rewards/daily/DailyStore.h"
 
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace Tessera {
 namespace {
-
-nlohmann::json StateJson(const TaskState& s) {
-  return {{"taskId", s.taskId},       {"claimTime", s.claimTime.ToString()}, {"state", ToInt(s.state)},
-          {"stateType", s.stateType}, {"rewardType", s.rewardType},          {"completed", s.completed},
-          {"lotteryId", s.lotteryId}};
-}
 
 std::int32_t Int32(const nlohmann::json& obj, const char* name, std::int32_t fallback) {
   auto it = obj.find(name);
@@ -54,13 +49,54 @@ std::vector<TaskState> ReadList(const nlohmann::json& root, const char* name) {
   return out;
 }
 
+// Written by hand: the game saves the store at every counted task, and building it as a
+// JSON tree took longer than the rest of the count. The text is what the JSON library
+// writes: members in sorted order, no spaces. The date text is digits and separators only,
+// so nothing needs escaping.
+void AppendNumber(std::string& out, std::int32_t value) {
+  char buffer[16];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, end);
+}
+
+void AppendState(std::string& out, const TaskState& s) {
+  out += "{\"claimTime\":\"";
+  out += s.claimTime.ToString();
+  out += "\",\"completed\":";
+  AppendNumber(out, s.completed);
+  out += ",\"lotteryId\":";
+  AppendNumber(out, s.lotteryId);
+  out += ",\"rewardType\":";
+  AppendNumber(out, s.rewardType);
+  out += ",\"state\":";
+  AppendNumber(out, ToInt(s.state));
+  out += ",\"stateType\":";
+  AppendNumber(out, s.stateType);
+  out += ",\"taskId\":";
+  AppendNumber(out, s.taskId);
+  out += '}';
+}
+
+void AppendList(std::string& out, const std::vector<TaskState>& list) {
+  out += '[';
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i != 0) out += ',';
+    AppendState(out, list[i]);
+  }
+  out += ']';
+}
+
 }  // namespace
 
 std::string DailyStore::ToJson() const {
-  nlohmann::json tasks = nlohmann::json::array(), nodes = nlohmann::json::array();
-  for (const auto& s : task) tasks.push_back(StateJson(s));
-  for (const auto& s : progress) nodes.push_back(StateJson(s));
-  return nlohmann::json{{"task", tasks}, {"progress", nodes}}.dump();
+  std::string out;
+  out.reserve(32 + 150 * (task.size() + progress.size()));
+  out += "{\"progress\":";
+  AppendList(out, progress);
+  out += ",\"task\":";
+  AppendList(out, task);
+  out += '}';
+  return out;
 }
 
 std::optional<DailyStore> DailyStore::FromJson(const std::string& text, std::string* error) {
