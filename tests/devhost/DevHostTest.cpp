@@ -137,6 +137,47 @@ TEST_F(DevHostCalls, DrawsPayUntilTheirLimitsThenRefuseWith10014) {
   EXPECT_EQ(JsonReply(105)["errorCode"], 10014);
 }
 
+// The game's host writes the account at every change; the economy simulator defers the
+// writes to a flush or the stop, and then nothing is missing.
+TEST_F(DevHostCalls, DeferredAccountWritesWaitForAFlushOrTheStopAndLoseNothing) {
+  struct Case {
+    const char* name;
+    bool deferred;
+    bool flushByStop;
+  };
+  const Case cases[] = {{"at once", false, false}, {"deferred, flushed", true, false}, {"deferred, stopped", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Files::Remove(data.File("devhost-account.json"));
+    ASSERT_TRUE(StartHost(
+        {{"seed", 3},
+         {"draws",
+          {{"6", {{"reward_type", 1}, {"min", 10}, {"max", 30}, {"limit_in_day", -1}, {"limit_times", -1}}}}}}));
+    DevHost::Host::SetDeferredAccountWrites(c.deferred);
+    Call("LaunchEvent", {6, 1});
+    ASSERT_EQ(JsonReply(105)["errorCode"], 10000);
+    DevHost::Host::MoveClock(3600);
+    Call("GetUserInfo");
+    const int points = JsonReply(104)["point"].get<int>();
+    EXPECT_GE(points, 10);
+
+    const auto Stored = [&] {
+      return json::parse(Engine::Files::ReadAll(data.File("devhost-account.json")).value_or("{}"));
+    };
+    EXPECT_EQ(Stored().value("point", -1), c.deferred ? -1 : points);
+    if (c.flushByStop) {
+      DevHost::Host::Stop();
+    } else {
+      EXPECT_TRUE(DevHost::Host::FlushAccount());
+    }
+    const json stored = Stored();
+    EXPECT_EQ(stored.value("point", -1), points);
+    EXPECT_EQ(stored.value("clock_moved_s", -1), 3600);
+    EXPECT_EQ(stored["groups"]["6"].value("total", -1), 1);
+    DevHost::Host::Stop();
+  }
+}
+
 TEST_F(DevHostCalls, AGroupWithoutADrawRulePaysItsLotteryRow) {
   ASSERT_TRUE(StartHost({{"lottery_rows", json::parse(R"([{"group": 8, "cash": 120, "limitinday": 1,
       "limittimes": -1, "rewardtype": 0, "lotterytype": 0}])")}}));

@@ -333,6 +333,54 @@ TEST_F(PlayerPrefsMgrTest, DeleteKeyAndCleanRecordLeaveTheRunsCacheAlone) {
   EXPECT_EQ(Prefs().CoinCount(), 16777215);
 }
 
+// The game's writes reach the store at once; the economy simulator defers them. Deferred
+// values read back at once, stay out of the store and its file through the end of frames,
+// and all reach it at the flush; a key deleted meanwhile stays deleted.
+TEST_F(PlayerPrefsMgrTest, DeferredWritesWaitForTheFlushAndAllArrive) {
+  struct Case {
+    const char* name;
+    bool deferred;
+    void (*flush)();
+  };
+  const Case cases[] = {
+      {"at once", false, [] {}},
+      {"flushed", true, [] { EXPECT_TRUE(PlayerPrefsMgr::Instance().Flush()); }},
+      {"saved", true, [] { PlayerPrefsMgr::Instance().SaveRecord(); }},
+      {"switched off", true, [] { PlayerPrefsMgr::Instance().SetDeferredWrites(false); }},
+      {"reset", true, [] { PlayerPrefsMgr::ResetInstance(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    PlayerPrefsMgr::ResetInstance();
+    PlayerPrefs::Open(dir.Path());
+    Prefs().SetDeferredWrites(c.deferred);
+    Prefs().SetCoinCount(7);
+    Prefs().SetTaskList("{\"task\":[]}");
+    Prefs().SetInstallTime(1767139200.0);
+    Prefs().SetKeyCount(2);
+    Prefs().DeleteKey("_key_count");
+    EXPECT_EQ(Prefs().CoinCount(), 7);
+    EXPECT_TRUE(Prefs().HasKey("_coin_count"));
+    EXPECT_FALSE(Prefs().HasKey("_key_count"));
+
+    PlayerPrefs::FlushIfDirty();  // the end of a frame
+    EXPECT_EQ(PlayerPrefs::HasKey(PlayerPrefsMgr::GetHash("_coin_count")), !c.deferred);
+    EXPECT_EQ(Engine::Files::Exists(dir.File(PlayerPrefs::FILE_NAME)), !c.deferred);
+    c.flush();
+
+    PlayerPrefsMgr::ResetInstance();
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(dir.Path());
+    EXPECT_EQ(Prefs().CoinCount(), 7);
+    EXPECT_EQ(Prefs().TaskList(), "{\"task\":[]}");
+    EXPECT_EQ(Prefs().InstallTime(), 1767139200.0);
+    EXPECT_FALSE(Prefs().HasKey("_key_count"));
+    PlayerPrefs::Close();
+  }
+  PlayerPrefs::Open(m_dir.Path());
+}
+
 TEST_F(PlayerPrefsMgrTest, OldPlainKeysMoveToHashedKeysOnConstructionAndInit) {
   PlayerPrefs::SetString("_DemoB7", "4");
   PlayerPrefs::SetString("_DemoA", "0");
