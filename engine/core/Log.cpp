@@ -11,6 +11,7 @@ struct LogState {
   bool enabled = true;
   bool toStderr = true;
   std::FILE* file = nullptr;
+  bool fileBuffered = false;
   int nextSinkId = 1;
   std::vector<std::pair<int, Log::Sink>> sinks;
   bool inSink = false;
@@ -48,7 +49,7 @@ void Log::Write(LogLevel level, std::string_view message) {
   }
   if (s.file) {
     std::fprintf(s.file, "[%s] %.*s\n", LevelTag(level), static_cast<int>(message.size()), message.data());
-    std::fflush(s.file);
+    if (!s.fileBuffered || level != LogLevel::Info) std::fflush(s.file);
   }
   // A sink that logs would recurse forever; its lines only go to stderr and the file.
   if (s.inSink) return;
@@ -60,6 +61,12 @@ void Log::Write(LogLevel level, std::string_view message) {
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::IsEnabled() { return State().enabled; }
 void Log::SetStderr(bool on) { State().toStderr = on; }
+
+void Log::SetFileBuffered(bool buffered) {
+  LogState& s = State();
+  s.fileBuffered = buffered;
+  if (!buffered && s.file) std::fflush(s.file);
+}
 
 void Log::SetFile(const std::string& path) {
   LogState& s = State();

@@ -38,6 +38,10 @@ class Log {
 
   // Opens (appends to) the log file; an empty path closes it.
   static void SetFile(const std::string& path);
+  // The file gets every line at once by default, so a killed program keeps its last
+  // words. Buffered, info lines wait in memory until a warning or error, a full buffer,
+  // switching back or closing the file: for tools that log thousands of lines a second.
+  static void SetFileBuffered(bool buffered);
 
   static int AddSink(Sink sink);
   static void RemoveSink(int id);

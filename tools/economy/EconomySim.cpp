@@ -188,6 +188,7 @@ bool EconomySim::Start(const SimOptions& options, std::string* error) {
   // The scratch player is thrown away at Stop: its data and the host account are written
   // once at the end instead of after every change.
   PlayerPrefsMgr::Instance().SetDeferredWrites(true);
+  Engine::Log::SetFileBuffered(true);  // every draw logs a line
   TimeMgr::ResetInstance();
   StageToPlatform::Reset();
   if (!LoadLevelList(error)) return false;
@@ -375,6 +376,7 @@ void EconomySim::Stop() {
   DevHost::Host::Stop();
   PlayerPrefsMgr::Instance().Flush();
   Engine::PlayerPrefs::Close();
+  Engine::Log::SetFileBuffered(false);
   Engine::App::Shutdown();
   GameHelper::Reset();
   m_screens.reset();
