@@ -133,12 +133,21 @@ DateTime DateTime::AddSeconds(double seconds) const {
   return DateTime(static_cast<std::int64_t>(ticks));
 }
 
+// Digit by digit rather than through printf: the daily tasks write their claim times at
+// every counted task. Years are 1..9999, so four digits always hold them.
 std::string DateTime::ToString() const {
   const Civil c = CivilFromDays(m_ticks / MS_PER_DAY + EPOCH_DAY_1);
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, Hour(),
-                Minute(), Second());
-  return buffer;
+  char text[19] = {'0', '0', '0', '0', '-', '0', '0', '-', '0', '0', ' ', '0', '0', ':', '0', '0', ':', '0', '0'};
+  const auto put = [&text](int at, int value, int digits) {
+    for (int i = digits - 1; i >= 0; --i, value /= 10) text[at + i] = static_cast<char>('0' + value % 10);
+  };
+  put(0, c.year, 4);
+  put(5, c.month, 2);
+  put(8, c.day, 2);
+  put(11, Hour(), 2);
+  put(14, Minute(), 2);
+  put(17, Second(), 2);
+  return std::string(text, sizeof text);
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {

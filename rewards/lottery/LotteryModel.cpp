@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include "framework/prefs/PlayerPrefsMgr.h"
 #include "rewards/lottery/LotteryCfgTable.h"
@@ -19,8 +20,20 @@ void Add(const std::string& key, std::int64_t count) {
 
 }  // namespace
 
-std::string LotteryModel::TimesInTodayKey(std::int32_t group) { return "TimesInToday_" + std::to_string(group); }
-std::string LotteryModel::TimesLastKey(std::int32_t group) { return "TimesLast_" + std::to_string(group); }
+// Each key is built once per group: the counters are read many times a frame.
+const std::string& LotteryModel::TimesInTodayKey(std::int32_t group) {
+  static std::unordered_map<std::int32_t, std::string> keys;
+  auto [it, added] = keys.try_emplace(group);
+  if (added) it->second = "TimesInToday_" + std::to_string(group);
+  return it->second;
+}
+
+const std::string& LotteryModel::TimesLastKey(std::int32_t group) {
+  static std::unordered_map<std::int32_t, std::string> keys;
+  auto [it, added] = keys.try_emplace(group);
+  if (added) it->second = "TimesLast_" + std::to_string(group);
+  return it->second;
+}
 
 std::int32_t LotteryModel::GetTimesInToday(std::int32_t group) const { return Store().GetInt(TimesInTodayKey(group), 0); }
 std::int32_t LotteryModel::GetTimesLast(std::int32_t group) const { return Store().GetInt(TimesLastKey(group), 0); }

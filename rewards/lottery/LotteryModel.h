@@ -19,8 +19,8 @@ class LotteryModel : public BaseModel<LotteryModel> {
  public:
   static constexpr std::int32_t UNLIMITED_REMAINING = 2147483647;
 
-  static std::string TimesInTodayKey(std::int32_t group);
-  static std::string TimesLastKey(std::int32_t group);
+  static const std::string& TimesInTodayKey(std::int32_t group);
+  static const std::string& TimesLastKey(std::int32_t group);
 
   std::int32_t GetTimesInToday(std::int32_t group) const;
   std::int32_t GetTimesLast(std::int32_t group) const;

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cassert>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -98,9 +99,21 @@ std::vector<std::pair<const char*, const std::vector<LotteryCfg>*>> PrizeLists()
           {"limit", &table.LimitLotteryList()}};
 }
 
+// One prize group's draw counters: paid today and in all, and the draws its row has left.
+struct GroupCounts {
+  int group = 0, today = 0, total = 0, remaining = 0;
+};
+
 struct Balances {
   std::int64_t cashCents = 0, points = 0, coins = 0, keys = 0;
-  std::map<int, int> today, total, remaining;
+  std::vector<GroupCounts> groups;  // by group number; a group in several rows counts once, by its last row
+
+  const GroupCounts& Of(int group) const {
+    const auto it = std::lower_bound(groups.begin(), groups.end(), group,
+                                     [](const GroupCounts& g, int n) { return g.group < n; });
+    assert(it != groups.end() && it->group == group);
+    return *it;
+  }
 };
 
 Balances TakeBalances() {
@@ -112,11 +125,19 @@ Balances TakeBalances() {
   const LotteryModel& lottery = LotteryModel::Instance();
   for (const auto& [name, list] : PrizeLists()) {
     for (const LotteryCfg& row : *list) {
-      b.today[row.group] = lottery.GetTimesInToday(row.group);
-      b.total[row.group] = lottery.GetTimesLast(row.group);
-      b.remaining[row.group] = lottery.GetRemainingCount(row);
+      b.groups.push_back({row.group, lottery.GetTimesInToday(row.group), lottery.GetTimesLast(row.group),
+                          lottery.GetRemainingCount(row)});
     }
   }
+  // A group in several rows counts once; its last row gives the draws left.
+  std::stable_sort(b.groups.begin(), b.groups.end(),
+                   [](const GroupCounts& x, const GroupCounts& y) { return x.group < y.group; });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < b.groups.size(); ++i) {
+    if (kept > 0 && b.groups[kept - 1].group == b.groups[i].group) b.groups[kept - 1] = b.groups[i];
+    else b.groups[kept++] = b.groups[i];
+  }
+  b.groups.resize(kept);
   return b;
 }
 
@@ -333,11 +354,12 @@ std::optional<LevelRecord> EconomySim::PlayNext() {
   rec.points = after.points - before.points;
   rec.coins = after.coins - before.coins;
   rec.keys = after.keys - before.keys;
-  for (const auto& [group, total] : after.total) {
-    const int paid = after.today.at(group) - before.today.at(group);
+  for (const GroupCounts& now : after.groups) {
+    const GroupCounts& was = before.Of(now.group);
+    const int paid = now.today - was.today;
     // A refusal marks the group used up without a paid draw (the day counter then does not move).
-    if (total - before.total.at(group) > std::max(paid, 0)) ++rec.refused;
-    if (before.remaining.at(group) > 0 && after.remaining.at(group) <= 0) rec.exhausted.push_back(group);
+    if (now.total - was.total > std::max(paid, 0)) ++rec.refused;
+    if (was.remaining > 0 && now.remaining <= 0) rec.exhausted.push_back(now.group);
   }
   rec.screens = m_screens->Tally();
   return rec;
