@@ -84,6 +84,7 @@ bool Host::Start(const std::string& configPath, const std::string& dataDir) {
 void Host::Stop() {
   if (!g_state) return;
   g_state->account.Flush();
+  g_state->draws.Flush();
   Engine::HostObject::RegisterClass(HOST_CLASS_NAME, nullptr);
   Engine::Network::SetReachabilityProvider(nullptr, nullptr);
   Engine::App::RemoveHook(g_state->hook);
@@ -142,10 +143,16 @@ std::size_t Host::PendingReplies() { return g_state ? g_state->replies.PendingCo
 
 std::int64_t Host::ServerTimeMs() { return g_state ? g_state->ServerMs() : 0; }
 
-void Host::SetDeferredAccountWrites(bool deferred) {
-  if (g_state) g_state->account.SetDeferredWrites(deferred);
+void Host::SetDeferredWrites(bool deferred) {
+  if (!g_state) return;
+  g_state->account.SetDeferredWrites(deferred);
+  g_state->draws.SetBuffered(deferred);
 }
 
-bool Host::FlushAccount() { return !g_state || g_state->account.Flush(); }
+bool Host::FlushWrites() {
+  if (!g_state) return true;
+  const bool account = g_state->account.Flush();
+  return g_state->draws.Flush() && account;
+}
 
 }  // namespace DevHost

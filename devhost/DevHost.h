@@ -21,8 +21,8 @@ class Host {
   // file or key is logged and its defaults apply; false when there was any such fault.
   // Call after Engine::App::Init; a running devhost is stopped first.
   static bool Start(const std::string& configPath, const std::string& dataDir);
-  // Unregisters the class, drops pending replies and removes the overlay; an account
-  // change still deferred is written first.
+  // Unregisters the class, drops pending replies and removes the overlay; the account and draw
+  // lines still deferred are written first.
   static void Stop();
   static bool IsRunning();
 
@@ -36,12 +36,14 @@ class Host {
   // waiting to be posted, and the server time now in milliseconds (0 when not running).
   static std::size_t PendingReplies();
   static std::int64_t ServerTimeMs();
-  // The economy simulator changes the account thousands of times a second: deferred, a
-  // change stays in memory and the account file is written by FlushAccount and at Stop.
-  // Off (the default) every change is written at once, so a killed program loses nothing.
-  static void SetDeferredAccountWrites(bool deferred);
-  // Writes the account file now if it changed; false when the write failed (logged).
-  static bool FlushAccount();
+  // The economy simulator changes the account and records draws thousands of times a
+  // second: deferred, account changes stay in memory and draw lines in the record's
+  // buffer until FlushWrites and Stop. Off (the default) every change is written at once,
+  // so a killed program loses nothing.
+  static void SetDeferredWrites(bool deferred);
+  // Writes the account file if it changed and the waiting draw lines; false when a write
+  // failed (logged).
+  static bool FlushWrites();
 };
 
 }  // namespace DevHost

@@ -34,9 +34,20 @@ void DrawRecord::Append(std::int64_t serverMs, std::int32_t group, const DrawOut
                                {"reward_type", outcome.rewardType},
                                {"content", outcome.content}};
   const std::string text = line.dump() + "\n";
-  if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size() || std::fflush(m_file) != 0) {
+  if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size() || (!m_buffered && std::fflush(m_file) != 0)) {
     Engine::Log::Error("[DevHost] cannot write " + m_path + ": " + std::strerror(errno));
   }
+}
+
+void DrawRecord::SetBuffered(bool buffered) {
+  if (m_buffered && !buffered) Flush();
+  m_buffered = buffered;
+}
+
+bool DrawRecord::Flush() {
+  if (!m_file || std::fflush(m_file) == 0) return true;
+  Engine::Log::Error("[DevHost] cannot write " + m_path + ": " + std::strerror(errno));
+  return false;
 }
 
 }  // namespace DevHost

@@ -137,9 +137,9 @@ TEST_F(DevHostCalls, DrawsPayUntilTheirLimitsThenRefuseWith10014) {
   EXPECT_EQ(JsonReply(105)["errorCode"], 10014);
 }
 
-// The game's host writes the account at every change; the economy simulator defers the
-// writes to a flush or the stop, and then nothing is missing.
-TEST_F(DevHostCalls, DeferredAccountWritesWaitForAFlushOrTheStopAndLoseNothing) {
+// The game's host writes the account and the record of draws at every change; the economy
+// simulator defers both to a flush or the stop, and then nothing is missing.
+TEST_F(DevHostCalls, DeferredWritesWaitForAFlushOrTheStopAndLoseNothing) {
   struct Case {
     const char* name;
     bool deferred;
@@ -149,11 +149,12 @@ TEST_F(DevHostCalls, DeferredAccountWritesWaitForAFlushOrTheStopAndLoseNothing) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Engine::Files::Remove(data.File("devhost-account.json"));
+    Engine::Files::Remove(data.File("draws.jsonl"));
     ASSERT_TRUE(StartHost(
         {{"seed", 3},
          {"draws",
           {{"6", {{"reward_type", 1}, {"min", 10}, {"max", 30}, {"limit_in_day", -1}, {"limit_times", -1}}}}}}));
-    DevHost::Host::SetDeferredAccountWrites(c.deferred);
+    DevHost::Host::SetDeferredWrites(c.deferred);
     Call("LaunchEvent", {6, 1});
     ASSERT_EQ(JsonReply(105)["errorCode"], 10000);
     DevHost::Host::MoveClock(3600);
@@ -165,15 +166,19 @@ TEST_F(DevHostCalls, DeferredAccountWritesWaitForAFlushOrTheStopAndLoseNothing) 
       return json::parse(Engine::Files::ReadAll(data.File("devhost-account.json")).value_or("{}"));
     };
     EXPECT_EQ(Stored().value("point", -1), c.deferred ? -1 : points);
+    EXPECT_EQ(JsonLines(data.File("draws.jsonl")).size(), c.deferred ? 0u : 1u);
     if (c.flushByStop) {
       DevHost::Host::Stop();
     } else {
-      EXPECT_TRUE(DevHost::Host::FlushAccount());
+      EXPECT_TRUE(DevHost::Host::FlushWrites());
     }
     const json stored = Stored();
     EXPECT_EQ(stored.value("point", -1), points);
     EXPECT_EQ(stored.value("clock_moved_s", -1), 3600);
     EXPECT_EQ(stored["groups"]["6"].value("total", -1), 1);
+    const auto draws = JsonLines(data.File("draws.jsonl"));
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0]["content"], std::to_string(points));
     DevHost::Host::Stop();
   }
 }

@@ -224,7 +224,7 @@ bool EconomySim::Start(const SimOptions& options, std::string* error) {
     if (error) *error = "the host settings " + hostConfig + " have faults (see the log)";
     return false;
   }
-  DevHost::Host::SetDeferredAccountWrites(true);
+  DevHost::Host::SetDeferredWrites(true);
   std::string why;
   const bool set = DevHost::Host::SetSetting("latency_ms", "0", &why) &&
                    DevHost::Host::SetSetting("seed", std::to_string(options.seed), &why) &&
@@ -383,11 +383,12 @@ std::vector<GroupLeft> EconomySim::GroupsLeft() const {
 }
 
 std::string EconomySim::AccountJson() const {
-  DevHost::Host::FlushAccount();
+  DevHost::Host::FlushWrites();
   return Engine::Files::ReadAll(m_dataDir + "/" + "devhost-account.json").value_or("{}");
 }
 
 std::string EconomySim::DrawsJsonl() const {
+  DevHost::Host::FlushWrites();
   return Engine::Files::ReadAll(m_dataDir + "/" + "draws.jsonl").value_or("");
 }
 
