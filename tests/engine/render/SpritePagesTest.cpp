@@ -133,7 +133,9 @@ TEST_F(SpritePagesTest, FullPagesAreDroppedAndFilledAgainAtMostOnceInAWhile) {
   EXPECT_EQ(Sprites::PagesGeneration(), after);
   // Pages that never filled are never dropped.
   Sprites::SetPageLimit(5);
-  Sprites::Clear();
+  Sprites::Clear();  // frees the sprites too: look the cell up again
+  up = Sprites::Get("Up", "cell");
+  ASSERT_NE(up, nullptr);
   const unsigned kept = Sprites::PagesGeneration();
   ASSERT_EQ(Sprites::Packed(*up, 0, false).page, 0);
   for (unsigned i = 0; i < 2 * Sprites::PAGES_RESET_FRAMES; ++i) Sprites::BeginFrame();
