@@ -30,6 +30,7 @@
 #include "play/map/LevelView.h"
 #include "rewards/currency/SwitchModel.h"
 #include "support/AllocCounter.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -38,25 +39,9 @@ using namespace Tessera;
 constexpr int LIST_LENGTH = 1000;
 
 struct Map {
+  Bench::HeadlessGame game;
   std::vector<Blocks::BundleInfo> bundles;
-  std::string dataDir;
-  Map(int passes) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Engine::Log::SetStderr(false);
-    Engine::AppConfig config;
-    config.headless = true;
-    Engine::App::Init(config);
-    Engine::Screen::SetSize(1080, 1920);
-    Engine::Resources::SetContentRoot(Engine::Resources::FindDefaultContentRoot());
-    dataDir = (std::filesystem::temp_directory_path() /
-               ("quillet-bench-map-" + std::to_string(::getpid()) + "-" + std::to_string(passes)))
-                  .string();
-    std::filesystem::create_directories(dataDir);
-    Engine::PlayerPrefs::Close();
-    Engine::Resources::SetPersistentDataPath(dataDir);
-    PlayerPrefsMgr::ResetInstance();
-    Desktop::RegisterAllTypes();
-    Engine::SceneManager::LoadSceneImmediate("Start");
+  explicit Map(int passes) : game("Start", 1080, 1920, "map-" + std::to_string(passes)) {
     // Three bundles of one pack each; the map never opens the files.
     bundles.assign(3, {});
     for (int b = 0; b < 3; ++b) {
@@ -73,12 +58,7 @@ struct Map {
     UIMgr::GetView<LevelView>()->Open();
     for (int i = 0; i < 30; ++i) Engine::App::StepFrame();  // the locate animation ends
   }
-  ~Map() {
-    GameHelper::Reset();
-    Engine::App::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
-  }
+  ~Map() { GameHelper::Reset(); }  // before the game shuts down
 };
 
 void BM_LevelMapFrame(benchmark::State& state) {

@@ -41,6 +41,7 @@
 #include "puzzle/Tile.h"
 #include "puzzle/lab/PuzzleLab.h"
 #include "support/AllocCounter.h"
+#include "support/HeadlessGame.h"
 
 namespace {
 
@@ -62,27 +63,9 @@ std::string BoardText(int type, int columns, int rows, int piece) {
 }
 
 struct Lab {
-  std::string dataDir;
+  Bench::HeadlessGame game{"PuzzleLab", 1080, 1920, "puzzle"};
   Lab() {
-    // A phone's audio device is not what is measured; SDL's dummy driver stands in.
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Engine::Log::SetStderr(false);
-    Engine::AppConfig config;
-    config.headless = true;
-    Engine::App::Init(config);
-    Engine::Screen::SetSize(1080, 1920);
-    Engine::Resources::SetContentRoot(Engine::Resources::FindDefaultContentRoot());
-    dataDir =
-        (std::filesystem::temp_directory_path() / ("quillet-bench-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(dataDir);
-    Engine::Resources::SetPersistentDataPath(dataDir);
-    Desktop::RegisterAllTypes();
-    Engine::SceneManager::LoadSceneImmediate("PuzzleLab");
     for (int i = 0; i < 3; ++i) Engine::App::StepFrame();
-  }
-  ~Lab() {
-    Engine::App::Shutdown();
-    std::filesystem::remove_all(dataDir);
   }
   GameArea& Board() { return *Engine::World::FindObjectOfType<PuzzleLab>()->Board(); }
   GameManager& Manager() { return *GameManager::Instance(); }

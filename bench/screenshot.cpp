@@ -25,30 +25,16 @@
 #include "puzzle/GameArea.h"
 #include "puzzle/lab/PuzzleLab.h"
 
+#include "support/HeadlessGame.h"
+
 namespace {
 
 struct ShotLab {
-  std::string dataDir;
-  explicit ShotLab(int width) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Engine::Log::SetStderr(false);
-    Engine::AppConfig config;
-    config.headless = true;
-    Engine::App::Init(config);
-    Engine::Screen::SetSize(width, width * 16 / 9);
-    Engine::Resources::SetContentRoot(Engine::Resources::FindDefaultContentRoot());
-    dataDir = (std::filesystem::temp_directory_path() / ("quillet-shot-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(dataDir);
-    Engine::Resources::SetPersistentDataPath(dataDir);
-    Desktop::RegisterAllTypes();
-    Engine::SceneManager::LoadSceneImmediate("PuzzleLab");
+  Bench::HeadlessGame game;
+  explicit ShotLab(int width) : game("PuzzleLab", width, width * 16 / 9, "shot") {
     for (int i = 0; i < 3; ++i) Engine::App::StepFrame();
     Engine::World::FindObjectOfType<Tessera::Blocks::PuzzleLab>()->Board()->DisplayHint(0);
     for (int i = 0; i < 3; ++i) Engine::App::StepFrame();
-  }
-  ~ShotLab() {
-    Engine::App::Shutdown();
-    std::filesystem::remove_all(dataDir);
   }
 };
 
@@ -79,7 +65,7 @@ BENCHMARK(BM_SoftwareRender)->Arg(1080)->Arg(540)->ArgNames({"width"})->Unit(ben
 
 void BM_SaveScreenshot(benchmark::State& state) {
   ShotLab lab(static_cast<int>(state.range(0)));
-  const std::string file = lab.dataDir + "/shot.png";
+  const std::string file = lab.game.DataDir() + "/shot.png";
   for (auto _ : state) {
     Engine::App::StepFrame();
     if (!Engine::UiSystem::SaveScreenshot(file)) state.SkipWithError("the screenshot failed");
