@@ -41,7 +41,7 @@ constexpr int LIST_LENGTH = 1000;
 struct Map {
   Bench::HeadlessGame game;
   std::vector<Blocks::BundleInfo> bundles;
-  explicit Map(int passes) : game("Start", 1080, 1920, "map-" + std::to_string(passes)) {
+  explicit Map(int passes) : game("LevelMapLab", 1080, 1920, "map-" + std::to_string(passes)) {
     // Three bundles of one pack each; the map never opens the files.
     bundles.assign(3, {});
     for (int b = 0; b < 3; ++b) {
