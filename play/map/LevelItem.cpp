@@ -52,6 +52,7 @@ void LevelItem::Init() {
   auto child = [self](const char* name) { return self->Find(name); };
   if (Engine::SceneObject* o = child("BtnImg")) btnImg = o->GetComponent<Engine::Image>();
   if (Engine::SceneObject* o = child("Text")) text = o->GetComponent<Engine::Text>();
+  if (Engine::Text* label = text.Get()) m_numberFontSize = label->FontSize();
   if (Engine::SceneObject* o = child("luckyIcon")) rewadImg = o->GetComponent<Engine::Image>();
   light = child("Light");
   rateTrans = child("Rate");
@@ -122,7 +123,13 @@ void LevelItem::UpdateUI(std::int32_t key) {
     // Formatted in place: cells are refilled while the map scrolls, and that must not allocate.
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, key).ptr;
-    label->SetText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    const auto length = static_cast<std::size_t>(end - digits);
+    label->SetText(std::string_view(digits, length));
+    // The button is sized for four digits; longer numbers shrink to the same width instead of
+    // wrapping their last digit out of sight.
+    label->SetFontSize(length > NUMBER_DIGITS_AT_FULL_SIZE
+                           ? m_numberFontSize * NUMBER_DIGITS_AT_FULL_SIZE / static_cast<float>(length)
+                           : m_numberFontSize);
   }
 }
 

@@ -8,6 +8,7 @@
 // atlas "Level".
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Object.h"
@@ -63,6 +64,8 @@ class LevelItem : public Engine::Component {
   Engine::Ref<Engine::Image> btnImg;
   Engine::Ref<UIButton> uIButton;
   Engine::Ref<Engine::Text> text;
+  static constexpr std::size_t NUMBER_DIGITS_AT_FULL_SIZE = 4;
+  float m_numberFontSize = 0.f;  // the template's size for the level number
   Engine::Ref<Engine::Image> rewadImg;
   Engine::Ref<Engine::SceneObject> light;
   Engine::Ref<Engine::SceneObject> rateTrans;

@@ -286,6 +286,23 @@ TEST_F(LevelViewTest, ButtonsShowTheirStateAndTheRewardTheyPromise) {
   }
 }
 
+TEST_F(LevelViewTest, LongLevelNumbersShrinkToFitTheirButtonOnOneLine) {
+  Levels(100010);
+  CashMode(false);
+  Current(99998);
+  Open();
+  for (int level : {9999, 10000, 99999, 100001}) {
+    SCOPED_TRACE(level);
+    ShowRow((level - 6) / 6);
+    Engine::SceneObject* button = Button(level);
+    ASSERT_NE(button, nullptr);
+    Engine::SceneObject* label = button->Find("Text");
+    auto* text = label->GetComponent<Engine::Text>();
+    EXPECT_EQ(text->GetText(), std::to_string(level));
+    EXPECT_LE(text->PreferredWidth(), label->Rect().GetRect().width) << "the number wraps inside its button";
+  }
+}
+
 TEST_F(LevelViewTest, PressingALevelStartsItWithItsPlanAndALockedOneOnlySaysSo) {
   struct Case {
     int level;
